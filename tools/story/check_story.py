@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""Writer's checker for the story text of the twelve message screens.
+
+Each screen's text lives in assets/story/<screen>.txt, UTF-8, one story line
+per file line:
+
+    <marks><TAB><text>
+
+marks is "-" (none), "q" (quickNext), "p" (pageEnd) or "qp" (both); the text
+is everything after the first TAB.
+
+For every screen this script recomputes the pages the message engine shows
+(a page ends after a line marked pageEnd, after its twelfth line, or at the
+last line of the text) and the mark indices, compares them with the layout
+table below, checks the blank and dot lines, the 32-character limit and the
+rendered width of each line, prints a report and exits non-zero on any
+mismatch.
+
+Usage:
+    /usr/bin/python3 tools/story/check_story.py [--dir DIR] [--font FILE]
+                                                [--verbose] [screen ...]
+
+Needs python3-pil (Debian) for the width measurement.
+"""
+
+import argparse
+import os
+import sys
+import unicodedata
+
+# ---------------------------------------------------------------------------
+# Layout table (data): line count, lines per page, quickNext and pageEnd
+# indices (0-based), blank lines and single-dot lines per screen.
+# blank: index -> "ideo" (five U+3000) or "ascii" (ten U+0020).
+# ---------------------------------------------------------------------------
+LAYOUT = {
+    "mesarea1": dict(
+        lines=32, pages=[10, 7, 8, 7],
+        quick=[3, 8, 14, 20], page_end=[9, 16, 24],
+        blank={1: "ideo", 18: "ideo", 6: "ascii"}, dots=[]),
+    "mesarea2": dict(
+        lines=66, pages=[9, 12, 9, 9, 10, 7, 10],
+        quick=[0, 5, 9, 17, 23, 27, 31, 40, 49, 51, 52, 60],
+        page_end=[8, 20, 29, 38, 48, 55],
+        blank={}, dots=[]),
+    "mesarea3": dict(
+        lines=18, pages=[9, 9],
+        quick=[3, 5, 7, 14], page_end=[8, 17],
+        blank={}, dots=[]),
+    "mesarea4": dict(
+        lines=14, pages=[7, 7],
+        quick=[2, 5, 9, 11], page_end=[6],
+        blank={}, dots=[]),
+    "mesarea5": dict(
+        lines=21, pages=[11, 10],
+        quick=[2, 9], page_end=[10],
+        blank={}, dots=[]),
+    "mesarea6": dict(
+        lines=15, pages=[9, 6],
+        quick=[1, 10], page_end=[8],
+        blank={}, dots=[]),
+    "mesarea7": dict(
+        lines=18, pages=[9, 9],
+        quick=[1, 10], page_end=[8],
+        blank={}, dots=[]),
+    "mesareaepi1": dict(
+        lines=41, pages=[10, 9, 10, 9, 3],
+        quick=[15, 17, 20, 26, 39], page_end=[9, 18, 28, 37],
+        blank={}, dots=[]),
+    "mesareaepi2": dict(
+        lines=9, pages=[9],
+        quick=[0, 2], page_end=[],
+        blank={}, dots=[]),
+    "mesareaepi3": dict(
+        lines=25, pages=[11, 4, 10],
+        quick=[15], page_end=[10, 14],
+        blank={}, dots=[12, 13, 14, 21, 22, 23]),
+    "gameover": dict(
+        lines=18, pages=[9, 9],
+        quick=[11], page_end=[8],
+        blank={}, dots=[]),
+    "gameover2": dict(
+        lines=20, pages=[7, 7, 6],
+        quick=[4, 9, 12], page_end=[6, 13],
+        blank={}, dots=[]),
+}
+
+SCREEN_ORDER = list(LAYOUT)
+
+MAX_LINES = 101          # capacity of the line table
+PAGE_SLOTS = 12          # line labels on a page
+MAX_CHARS = 32           # longest line of the game
+LABEL_PX = 609           # width of a line label
+WIDTH_LIMIT_PX = 600     # our own limit, leaving a margin inside the label
+FONT_PX = 21             # 15.75 pt at 96 dpi
+
+BLANK_TEXT = {"ideo": "\u3000" * 5, "ascii": " " * 10}
+DOT_TEXT = "\u30fb"      # KATAKANA MIDDLE DOT
+MARKS = {"-": (False, False), "q": (True, False),
+         "p": (False, True), "qp": (True, True)}
+
+FONT_CANDIDATES = [
+    ("Ume P Gothic", "/usr/share/fonts/truetype/horai-umefont/ume-pgo4.ttf"),
+    ("IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"),
+]
+
+
+def repo_root():
+    return os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def compute_pages(line_count, page_end):
+    """Lines per page, as the message engine turns them."""
+    pages = []
+    slot = 0
+    for i in range(line_count):
+        slot += 1
+        if i == line_count - 1:
+            pages.append(slot)          # text end: final button / picture
+        elif page_end[i] or slot >= PAGE_SLOTS:
+            pages.append(slot)          # NEXT PAGE
+            slot = 0
+    return pages
+
+
+def is_blankish(text):
+    return text != "" and all(ch in " \u3000" for ch in text)
+
+
+class Measurer:
+    def __init__(self, font_path=None):
+        self.name = None
+        self.font = None
+        self.error = None
+        try:
+            from PIL import ImageFont
+        except ImportError:
+            self.error = ("python3-pil is not installed "
+                          "(apt-get install -y python3-pil)")
+            return
+        candidates = FONT_CANDIDATES
+        if font_path:
+            candidates = [(os.path.basename(font_path), font_path)]
+        for name, path in candidates:
+            if os.path.exists(path):
+                self.font = ImageFont.truetype(path, FONT_PX)
+                self.name = "%s (%s)" % (name, path)
+                break
+        if self.font is None:
+            self.error = ("no font found; apt-get install -y "
+                          "fonts-horai-umefont fonts-ipafont-gothic")
+            return
+        self._notdef = self._mask_key("\uffff")
+        self._glyph_cache = {}
+
+    def _mask_key(self, ch):
+        mask = self.font.getmask(ch)
+        return (mask.size, bytes(mask))
+
+    def width(self, text):
+        return self.font.getlength(text)
+
+    def missing_glyphs(self, text):
+        missing = []
+        for ch in set(text):
+            if ch in " \u3000":
+                continue
+            if ch not in self._glyph_cache:
+                self._glyph_cache[ch] = self._mask_key(ch) == self._notdef
+            if self._glyph_cache[ch]:
+                missing.append(ch)
+        return sorted(missing)
+
+
+def check_screen(name, path, measurer, verbose):
+    """Returns (errors, info) for one screen."""
+    layout = LAYOUT[name]
+    errors = []
+    info = {"lines": 0, "pages": [], "widest": None}
+
+    if not os.path.exists(path):
+        return ["file missing: %s" % path], info
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        data = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        return ["not valid UTF-8: %s" % e], info
+    if data.startswith("\ufeff"):
+        errors.append("file starts with a byte order mark")
+        data = data[1:]
+    if "\r" in data:
+        errors.append("file contains CR characters (use LF line ends)")
+    if not data.endswith("\n"):
+        errors.append("file does not end with a newline")
+    elif data.endswith("\n\n"):
+        errors.append("file has trailing empty line(s)")
+    rows = data.rstrip("\n").split("\n") if data.strip("\n") else []
+
+    texts = []
+    quick = []
+    page_end = []
+    for i, row in enumerate(rows):
+        if "\t" not in row:
+            errors.append("line %d: no TAB between marks and text" % i)
+            texts.append(row)
+            quick.append(False)
+            page_end.append(False)
+            continue
+        mark, text = row.split("\t", 1)
+        if mark not in MARKS:
+            errors.append("line %d: unknown marks %r" % (i, mark))
+            q, p = False, False
+        else:
+            q, p = MARKS[mark]
+        texts.append(text)
+        quick.append(q)
+        page_end.append(p)
+
+    n = len(texts)
+    info["lines"] = n
+    if n != layout["lines"]:
+        errors.append("line count %d, expected %d" % (n, layout["lines"]))
+    if n > MAX_LINES:
+        errors.append("more than %d lines" % MAX_LINES)
+
+    got_quick = [i for i, v in enumerate(quick) if v]
+    got_end = [i for i, v in enumerate(page_end) if v]
+    if got_quick != layout["quick"]:
+        errors.append("quickNext %s, expected %s" % (got_quick, layout["quick"]))
+    if got_end != layout["page_end"]:
+        errors.append("pageEnd %s, expected %s" % (got_end, layout["page_end"]))
+
+    pages = compute_pages(n, page_end)
+    info["pages"] = pages
+    if pages != layout["pages"]:
+        errors.append("pages %s, expected %s" % (pages, layout["pages"]))
+    if any(p > PAGE_SLOTS for p in pages):
+        errors.append("a page holds more than %d lines" % PAGE_SLOTS)
+
+    blanks = layout["blank"]
+    dots = set(layout["dots"])
+    widest = (-1.0, -1, "")
+    for i, text in enumerate(texts):
+        where = "line %d" % i
+        if len(text) < 1:
+            errors.append("%s: empty (a blank line must be spaces)" % where)
+            continue
+        if i in blanks:
+            want = BLANK_TEXT[blanks[i]]
+            if text != want:
+                errors.append("%s: must be a blank line of %s" % (
+                    where, "five U+3000" if blanks[i] == "ideo"
+                    else "ten ASCII spaces"))
+        elif is_blankish(text):
+            errors.append("%s: blank line where the layout has none" % where)
+        if i in dots:
+            if text != DOT_TEXT:
+                errors.append("%s: must be the single dot %r" % (where, DOT_TEXT))
+        elif text == DOT_TEXT:
+            errors.append("%s: single-dot line where the layout has none" % where)
+        if "\t" in text:
+            errors.append("%s: TAB inside the text" % where)
+        if len(text) > MAX_CHARS:
+            errors.append("%s: %d characters (max %d)" % (where, len(text), MAX_CHARS))
+        for ch in text:
+            if ord(ch) > 0xFFFF:
+                errors.append("%s: character outside the BMP U+%04X" % (where, ord(ch)))
+            elif unicodedata.category(ch) in ("Cc", "Cf", "Cs", "Co", "Cn"):
+                errors.append("%s: control/unassigned character U+%04X" % (where, ord(ch)))
+        if not is_blankish(text) and text != text.strip(" \u3000"):
+            errors.append("%s: leading or trailing spaces" % where)
+        if measurer.font is not None:
+            w = measurer.width(text)
+            if w > widest[0]:
+                widest = (w, i, text)
+            if w > WIDTH_LIMIT_PX:
+                errors.append("%s: %.1f px wide (limit %d px, label %d px): %s" % (
+                    where, w, WIDTH_LIMIT_PX, LABEL_PX, text))
+            miss = measurer.missing_glyphs(text)
+            if miss:
+                errors.append("%s: no glyph in the font for %s" % (
+                    where, " ".join("U+%04X" % ord(c) for c in miss)))
+            if verbose:
+                print("    %2d %-2s %6.1f px %2d ch  %s" % (
+                    i, (("q" if quick[i] else "") + ("p" if page_end[i] else "")) or "-",
+                    w, len(text), text))
+    if widest[1] >= 0:
+        info["widest"] = widest
+    return errors, info
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Check the story text files.")
+    ap.add_argument("screens", nargs="*", help="screens to check (default: all twelve)")
+    ap.add_argument("--dir", default=os.path.join(repo_root(), "assets", "story"),
+                    help="directory of the <screen>.txt files")
+    ap.add_argument("--font", default=None, help="font file to measure with")
+    ap.add_argument("--verbose", "-v", action="store_true",
+                    help="list every line with its width")
+    args = ap.parse_args(argv)
+
+    screens = args.screens or SCREEN_ORDER
+    unknown = [s for s in screens if s not in LAYOUT]
+    if unknown:
+        print("unknown screen(s): %s" % ", ".join(unknown))
+        return 2
+
+    measurer = Measurer(args.font)
+    failed = 0
+    print("story text check: %s" % args.dir)
+    if measurer.error:
+        print("ERROR: %s" % measurer.error)
+        failed += 1
+    else:
+        print("font: %s at %d px; width limit %d px (label %d px); max %d chars"
+              % (measurer.name, FONT_PX, WIDTH_LIMIT_PX, LABEL_PX, MAX_CHARS))
+    print()
+    for name in screens:
+        path = os.path.join(args.dir, name + ".txt")
+        if args.verbose:
+            print("  %s" % name)
+        errors, info = check_screen(name, path, measurer, args.verbose)
+        status = "OK  " if not errors else "FAIL"
+        widest = info["widest"]
+        wtxt = ("widest %.1f px (line %d)" % (widest[0], widest[1])) if widest else "widest -"
+        print("%s %-12s lines %3d  pages %-22s %s" % (
+            status, name, info["lines"], ",".join(str(p) for p in info["pages"]), wtxt))
+        for e in errors:
+            print("       - %s" % e)
+        if errors:
+            failed += 1
+    print()
+    if failed:
+        print("%d screen(s) failed" % failed)
+        return 1
+    print("all %d screen(s) pass" % len(screens))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
