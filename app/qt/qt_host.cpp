@@ -1,0 +1,178 @@
+#include "app/qt/qt_host.h"
+
+#include "app/qt/widgets.h"
+#include "runtime/check.h"
+#include "runtime/screen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cmath>
+#include <cstdio>
+
+namespace qthost {
+
+QtHost::QtHost(double speed) : m_speed(speed)
+{
+    RT_CHECK(speed >= 1.0 && speed <= 100.0, "speed is 1 to 100");
+    m_clock.start();
+    // Coarse timers drift by a quarter of a second over three minutes; the clock must not.
+    m_wakeTimer.setTimerType(Qt::PreciseTimer);
+    m_wakeTimer.setSingleShot(true);
+    connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
+    // Pictures are decoded on first use and kept; check now that every one is really built in, so a
+    // packaging fault stops the program at once rather than showing a blank later.
+    for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
+        if (!QFile::exists(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(info.name)))) {
+            std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
+            RT_CHECK(false, "missing picture resource");
+        }
+    }
+}
+
+QtHost::~QtHost()
+{
+    for (const QPointer<GameWindow>& window : std::as_const(m_windows))
+        delete window.data();
+}
+
+void QtHost::attach(rt::ScreenManager& manager)
+{
+    m_manager = &manager;
+}
+
+GameWindow* QtHost::window(const rt::Screen& screen) const
+{
+    return m_windows.value(&screen);
+}
+
+QWidget* QtHost::widget(const rt::Control& control) const
+{
+    GameWindow* window = this->window(control.screen());
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->children()) {
+        if (child->property("rinneControl").value<const void*>() == &control)
+            return static_cast<QWidget*>(child);
+    }
+    return nullptr;
+}
+
+const QPixmap& QtHost::pixmap(rt::Picture picture)
+{
+    auto found = m_pixmaps.find(picture);
+    if (found == m_pixmaps.end()) {
+        QPixmap decoded(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(picture->name)));
+        if (decoded.isNull())
+            std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", picture->name.c_str());
+        RT_CHECK(!decoded.isNull(), "picture does not decode");
+        found = m_pixmaps.insert(picture, decoded);
+    }
+    return *found;
+}
+
+void QtHost::createWindow(rt::Screen& screen)
+{
+    auto* window = new GameWindow(*this, screen);
+    window->setProperty("rinneScreen", QString::fromStdString(screen.name()));
+    QList<QWidget*> buttons;
+    // Created back to front, so later controls paint over earlier ones; buttons then go to the top.
+    for (rt::Control* control : screen.controls()) {
+        QWidget* widget = nullptr;
+        switch (control->kind()) {
+        case rt::ControlKind::Label:
+            widget = new LabelWidget(*window, static_cast<rt::Label&>(*control));
+            break;
+        case rt::ControlKind::CommandButton:
+            widget = new ButtonWidget(*window, static_cast<rt::CommandButton&>(*control));
+            buttons << widget;
+            break;
+        case rt::ControlKind::Image:
+            widget = new ImageWidget(*window, static_cast<rt::Image&>(*control));
+            break;
+        case rt::ControlKind::Line:
+            widget = new LineWidget(*window, static_cast<rt::Line&>(*control));
+            break;
+        case rt::ControlKind::Timer:
+            break;
+        }
+        if (widget) {
+            widget->setProperty("rinneControl", QVariant::fromValue<const void*>(control));
+            widget->setObjectName(QString::fromStdString(control->displayName()));
+        }
+    }
+    for (QWidget* button : buttons)
+        button->raise();
+    m_windows.insert(&screen, window);
+}
+
+void QtHost::destroyWindow(rt::Screen& screen)
+{
+    GameWindow* window = m_windows.take(&screen);
+    if (!window)
+        return;
+    window->retire();
+    // The handler that unloaded the screen may be running inside one of this window's own events.
+    window->deleteLater();
+}
+
+void QtHost::windowChanged(rt::Screen& screen)
+{
+    if (GameWindow* window = this->window(screen))
+        window->applyWindowState();
+}
+
+void QtHost::controlChanged(rt::Control& control)
+{
+    QWidget* widget = this->widget(control);
+    if (!widget)
+        return;
+    switch (control.kind()) {
+    case rt::ControlKind::Label: static_cast<LabelWidget*>(widget)->sync(); break;
+    case rt::ControlKind::CommandButton: static_cast<ButtonWidget*>(widget)->sync(); break;
+    case rt::ControlKind::Image: static_cast<ImageWidget*>(widget)->sync(); break;
+    case rt::ControlKind::Line: static_cast<LineWidget*>(widget)->sync(); break;
+    case rt::ControlKind::Timer: break;
+    }
+}
+
+void QtHost::showMessageBox(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    QMetaObject::invokeMethod(this, &QtHost::messageBoxShown, Qt::QueuedConnection);
+    box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
+}
+
+std::int64_t QtHost::nowMs() const
+{
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(m_clock.nsecsElapsed()) * m_speed / 1e6));
+}
+
+void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
+{
+    if (dueMs == m_scheduledDue && (m_wakeTimer.isActive() || !dueMs))
+        return;
+    m_scheduledDue = dueMs;
+    if (!dueMs) {
+        m_wakeTimer.stop();
+        return;
+    }
+    const double waitMs = std::max(0.0, static_cast<double>(*dueMs - nowMs()) / m_speed);
+    m_wakeTimer.start(static_cast<int>(std::ceil(waitMs)));
+}
+
+void QtHost::wake()
+{
+    m_scheduledDue.reset();
+    if (m_manager)
+        m_manager->runDueTimers();
+}
+
+void QtHost::programEnded()
+{
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace qthost

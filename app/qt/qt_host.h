@@ -1,0 +1,67 @@
+#pragma once
+// The real-window host: every screen is a top-level QWidget with one child widget per control.
+// Widgets only draw and report input; all rules stay in the ScreenManager. The game clock is one
+// precise single-shot QTimer aimed at the next due tick, so the process sleeps while nothing is due.
+
+#include "runtime/screen_manager.h"
+#include "runtime/ui_host.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+class QWidget;
+
+namespace qthost {
+
+class GameWindow;
+
+class QtHost : public QObject, public rt::UiHost {
+    Q_OBJECT
+public:
+    // speed > 1 runs every interval, wait and tick that many times faster (for testing and replays).
+    explicit QtHost(double speed = 1.0);
+    ~QtHost() override;
+    void attach(rt::ScreenManager& manager);
+    rt::ScreenManager& manager() { return *m_manager; }
+
+    // The window of a loaded screen, and the widget of one of its controls (nullptr if none).
+    GameWindow* window(const rt::Screen& screen) const;
+    QWidget* widget(const rt::Control& control) const;
+    const QPixmap& pixmap(rt::Picture picture);
+
+    // UiHost
+    void createWindow(rt::Screen& screen) override;
+    void destroyWindow(rt::Screen& screen) override;
+    void windowChanged(rt::Screen& screen) override;
+    void controlChanged(rt::Control& control) override;
+    void showMessageBox(const std::string& text, const std::string& title) override;
+    std::int64_t nowMs() const override;
+    void scheduleWake(std::optional<std::int64_t> dueMs) override;
+    void programEnded() override;
+
+signals:
+    void messageBoxShown();
+
+private:
+    void wake();
+
+    rt::ScreenManager* m_manager = nullptr;
+    double m_speed;
+    QElapsedTimer m_clock;
+    QTimer m_wakeTimer;
+    std::optional<std::int64_t> m_scheduledDue;
+    QHash<const rt::Screen*, QPointer<GameWindow>> m_windows;
+    QHash<rt::Picture, QPixmap> m_pixmaps;
+};
+
+// Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
+// inside the program by a Debian face with the same character widths. Call once after QApplication.
+void installGameFonts();
+
+} // namespace qthost

@@ -1,0 +1,220 @@
+#include "app/qt/widgets.h"
+
+#include "app/qt/qt_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qthost {
+namespace {
+
+QRect pixelRect(const rt::Rect& r)
+{
+    return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
+}
+
+// A colour without a value takes the platform's default for that role.
+void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour ? toQColor(*colour) : QApplication::palette().color(role));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+QString designFontFamily()
+{
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+QFont designFont(double points)
+{
+    QFont font(designFontFamily());
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QColor toQColor(const rt::Rgb& rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// --- Window -------------------------------------------------------------------------------------
+
+GameWindow::GameWindow(QtHost& host, rt::Screen& screen) : QWidget(nullptr), m_host(host), m_screen(screen)
+{
+    const rt::WindowSpec& spec = screen.window();
+    setWindowTitle(QString::fromStdString(spec.caption));
+    if (spec.border == rt::Border::Fixed) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(spec.clientWidthPx, spec.clientHeightPx);
+    } else {
+        setWindowFlags(Qt::Window);
+        resize(spec.clientWidthPx, spec.clientHeightPx);
+    }
+    setAutoFillBackground(true);
+    applyWindowState();
+}
+
+void GameWindow::retire()
+{
+    m_live = false;
+    hide();
+}
+
+void GameWindow::applyWindowState()
+{
+    setColour(*this, QPalette::Window, m_screen.backColor());
+    setVisible(m_screen.visible());
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_swallowRelease) {
+        m_swallowRelease = false;
+        return;
+    }
+    if (m_live && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_host.manager().deliverClick(m_screen, nullptr);
+}
+
+void GameWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_live && event->button() == Qt::LeftButton) {
+        m_swallowRelease = true;
+        m_host.manager().deliverDblClick(m_screen, nullptr);
+    }
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    // The screen decides: the close box unloads it, and the host then takes the window away.
+    event->ignore();
+    if (m_live)
+        m_host.manager().requestClose(m_screen);
+}
+
+// --- Clicks on labels and images ------------------------------------------------------------------
+
+void ClickRouter::release(QWidget& widget, QMouseEvent* event)
+{
+    if (m_swallowRelease) {
+        m_swallowRelease = false; // the release that ends a double click
+        return;
+    }
+    if (m_window.isLive() && event->button() == Qt::LeftButton && widget.rect().contains(event->position().toPoint()))
+        m_window.host().manager().deliverClick(m_window.screen(), &m_control);
+}
+
+void ClickRouter::doubleClick()
+{
+    m_swallowRelease = true;
+    if (m_window.isLive())
+        m_window.host().manager().deliverDblClick(m_window.screen(), &m_control);
+}
+
+// --- Label --------------------------------------------------------------------------------------
+
+LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
+    : QLabel(&window), m_label(label), m_router(window, label)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    sync();
+}
+
+void LabelWidget::sync()
+{
+    setGeometry(pixelRect(m_label.rect()));
+    setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
+    setAlignment(Qt::AlignTop | (m_label.alignment() == rt::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    setAutoFillBackground(m_label.isOpaque());
+    setColour(*this, QPalette::Window, m_label.backColor());
+    setColour(*this, QPalette::WindowText, m_label.foreColor() ? m_label.foreColor() : rt::Colour(rt::Rgb{0, 0, 0}));
+    setText(QString::fromStdString(m_label.caption()));
+    setVisible(m_label.visible());
+}
+
+// --- Button -------------------------------------------------------------------------------------
+
+ButtonWidget::ButtonWidget(GameWindow& window, rt::CommandButton& button) : QPushButton(&window), m_button(button)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::NoFocus);
+    // A fast double click gives two clicked signals: QPushButton treats the second press as a press.
+    connect(this, &QPushButton::clicked, this, [&window, &button] {
+        if (window.isLive())
+            window.host().manager().deliverClick(window.screen(), &button);
+    });
+    sync();
+}
+
+void ButtonWidget::sync()
+{
+    const rt::Rect& r = m_button.rect();
+    setGeometry(pixelRect(r));
+    setText(QString::fromStdString(m_button.caption()));
+    setEnabled(m_button.isEnabled());
+    setVisible(m_button.visible());
+}
+
+// --- Image --------------------------------------------------------------------------------------
+
+ImageWidget::ImageWidget(GameWindow& window, rt::Image& image)
+    : QWidget(&window), m_window(window), m_image(image), m_router(window, image)
+{
+    sync();
+}
+
+void ImageWidget::sync()
+{
+    setGeometry(pixelRect(m_image.rect()));
+    setVisible(m_image.visible());
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_window.isLive() || !m_image.picture())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_window.host().pixmap(m_image.picture()));
+}
+
+// --- Line ---------------------------------------------------------------------------------------
+
+LineWidget::LineWidget(GameWindow& window, rt::Line& line) : QWidget(&window), m_line(line)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    sync();
+}
+
+void LineWidget::sync()
+{
+    const QPoint a(rt::toPixels(m_line.x1()), rt::toPixels(m_line.y1()));
+    const QPoint b(rt::toPixels(m_line.x2()), rt::toPixels(m_line.y2()));
+    setGeometry(QRect(a, b).normalized().adjusted(0, 0, 1, 1));
+    setVisible(m_line.visible());
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    const QPoint origin = geometry().topLeft();
+    auto point = [&](int x, int y) { return QPoint(rt::toPixels(x), rt::toPixels(y)) - origin; };
+    painter.drawLine(point(m_line.x1(), m_line.y1()), point(m_line.x2(), m_line.y2()));
+}
+
+} // namespace qthost

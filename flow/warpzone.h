@@ -1,0 +1,14 @@
+#pragma once
+// The area select: sixteen buttons that enter any story screen or game directly. Nothing is carried
+// into the target, so a game starts its clock from its own design value.
+
+#include "runtime/screen.h"
+
+namespace rinne {
+
+class Warpzone : public rt::Screen {
+public:
+    explicit Warpzone(rt::ScreenManager& manager);
+};
+
+} // namespace rinne

@@ -1,0 +1,210 @@
+#include "runtime/controls.h"
+
+#include "runtime/check.h"
+#include "runtime/conversions.h"
+#include "runtime/screen.h"
+#include "runtime/screen_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace rt {
+
+Control::Control(Screen& screen, ControlKind kind, std::string name, int index)
+    : m_screen(screen), m_kind(kind), m_name(std::move(name)), m_index(index)
+{
+}
+
+std::string Control::displayName() const
+{
+    return m_index == notAnArray ? m_name : m_name + "(" + std::to_string(m_index) + ")";
+}
+
+void Control::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    changed();
+}
+
+void Control::setLeft(int twips)
+{
+    if (m_rect.left == twips)
+        return;
+    m_rect.left = twips;
+    changed();
+}
+
+void Control::setTop(int twips)
+{
+    if (m_rect.top == twips)
+        return;
+    m_rect.top = twips;
+    changed();
+}
+
+void Control::setRect(const Rect& twips)
+{
+    m_rect = twips;
+    changed();
+}
+
+void Control::changed()
+{
+    m_screen.controlChanged(*this);
+}
+
+Label::Label(Screen& screen, std::string name, int index)
+    : Control(screen, ControlKind::Label, std::move(name), index)
+{
+}
+
+void Label::setCaption(std::string caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = std::move(caption);
+    changed();
+}
+
+double Label::number() const
+{
+    return textNumber(m_caption);
+}
+
+std::int32_t Label::longNumber() const
+{
+    return textLong(m_caption);
+}
+
+void Label::setNumber(double value)
+{
+    setCaption(numberText(value));
+}
+
+void Label::setBackColor(Colour colour)
+{
+    m_backColor = colour;
+    changed();
+}
+
+void Label::setForeColor(Colour colour)
+{
+    m_foreColor = colour;
+    changed();
+}
+
+void Label::setOpaque(bool opaque)
+{
+    m_opaque = opaque;
+    changed();
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    m_alignment = alignment;
+    changed();
+}
+
+void Label::setFont(Font font)
+{
+    m_font = font;
+    changed();
+}
+
+CommandButton::CommandButton(Screen& screen, std::string name, int index)
+    : Control(screen, ControlKind::CommandButton, std::move(name), index)
+{
+}
+
+void CommandButton::setCaption(std::string caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = std::move(caption);
+    changed();
+}
+
+void CommandButton::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    changed();
+}
+
+Image::Image(Screen& screen, std::string name, int index)
+    : Control(screen, ControlKind::Image, std::move(name), index)
+{
+}
+
+void Image::setPicture(Picture picture)
+{
+    if (m_picture == picture)
+        return;
+    m_picture = picture;
+    if (picture) {
+        m_rect.width = px(picture->widthPx);
+        m_rect.height = px(picture->heightPx);
+    }
+    changed();
+}
+
+void Image::setSize(int widthTwips, int heightTwips)
+{
+    m_rect.width = widthTwips;
+    m_rect.height = heightTwips;
+    changed();
+}
+
+Line::Line(Screen& screen, std::string name, int index)
+    : Control(screen, ControlKind::Line, std::move(name), index)
+{
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    m_rect = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    changed();
+}
+
+Timer::Timer(Screen& screen, std::string name, int index)
+    : Control(screen, ControlKind::Timer, std::move(name), index)
+{
+    Control::setVisible(false);
+}
+
+void Timer::setInterval(int intervalMs)
+{
+    RT_CHECK(intervalMs >= 0, "a timer interval is not negative");
+    m_intervalMs = intervalMs;
+    if (m_enabled)
+        restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    // Enabling a running timer does not restart it.
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled) {
+        restart();
+    } else if (m_live) {
+        screen().manager().timerChanged();
+    }
+}
+
+void Timer::restart()
+{
+    ++m_generation;
+    if (m_live)
+        screen().manager().timerRestarted(*this);
+}
+
+} // namespace rt

@@ -1,0 +1,187 @@
+#pragma once
+// The control kinds a screen is built from. A control holds its properties and tells its screen when
+// one changes, so the host can repaint; event handlers are plain callables that the owning screen
+// binds in its constructor. A control array is several controls sharing a name, told apart by index.
+
+#include "runtime/geometry.h"
+#include "runtime/picture.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rt {
+
+class Screen;
+
+enum class ControlKind { Label, CommandButton, Image, Timer, Line };
+enum class Alignment { Left, Centre };
+
+constexpr int notAnArray = -1;
+
+class Control {
+public:
+    Control(Screen& screen, ControlKind kind, std::string name, int index);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind kind() const { return m_kind; }
+    const std::string& name() const { return m_name; }
+    int index() const { return m_index; }
+    Screen& screen() const { return m_screen; }
+    std::string displayName() const; // "meslabel1(3)"
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    const Rect& rect() const { return m_rect; }
+    int left() const { return m_rect.left; }
+    int top() const { return m_rect.top; }
+    int width() const { return m_rect.width; }
+    int height() const { return m_rect.height; }
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setRect(const Rect& twips);
+
+protected:
+    void changed();
+    Rect m_rect;
+
+private:
+    Screen& m_screen;
+    ControlKind m_kind;
+    std::string m_name;
+    int m_index;
+    bool m_visible = true;
+};
+
+// Click and DblClick as the player's mouse delivers them (see ScreenManager for the rules).
+class Clickable {
+public:
+    using Handler = std::function<void()>;
+    void onClick(Handler handler) { m_click = std::move(handler); }
+    void onDblClick(Handler handler) { m_dblClick = std::move(handler); }
+    const Handler& clickHandler() const { return m_click; }
+    const Handler& dblClickHandler() const { return m_dblClick; }
+
+private:
+    Handler m_click;
+    Handler m_dblClick;
+};
+
+struct Font {
+    double points = 0; // 0: the platform's default user-interface font
+    bool isDefault() const { return points <= 0; }
+};
+
+class Label : public Control, public Clickable {
+public:
+    Label(Screen& screen, std::string name, int index);
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    // Captions that hold state are read and written as numbers.
+    double number() const;
+    std::int32_t longNumber() const;
+    void setNumber(double value);
+
+    const Colour& backColor() const { return m_backColor; }
+    void setBackColor(Colour colour);
+    const Colour& foreColor() const { return m_foreColor; }
+    void setForeColor(Colour colour);
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
+    Alignment alignment() const { return m_alignment; }
+    void setAlignment(Alignment alignment);
+    const Font& font() const { return m_font; }
+    void setFont(Font font);
+
+private:
+    std::string m_caption;
+    Colour m_backColor;
+    Colour m_foreColor;
+    bool m_opaque = false;
+    Alignment m_alignment = Alignment::Left;
+    Font m_font;
+};
+
+class CommandButton : public Control {
+public:
+    using Handler = std::function<void()>;
+    CommandButton(Screen& screen, std::string name, int index);
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    void onClick(Handler handler) { m_click = std::move(handler); }
+    const Handler& clickHandler() const { return m_click; }
+
+private:
+    std::string m_caption;
+    bool m_enabled = true;
+    Handler m_click;
+};
+
+class Image : public Control, public Clickable {
+public:
+    Image(Screen& screen, std::string name, int index);
+
+    Picture picture() const { return m_picture; }
+    // Assigning a picture gives the control the picture's size; no picture keeps the size.
+    void setPicture(Picture picture);
+    // The copy rule: the target shows what the source shows; an empty source clears the target.
+    void copyPicture(const Image& source) { setPicture(source.picture()); }
+    void setSize(int widthTwips, int heightTwips);
+
+private:
+    Picture m_picture = nullptr;
+};
+
+class Line : public Control {
+public:
+    Line(Screen& screen, std::string name, int index);
+    int x1() const { return m_x1; }
+    int y1() const { return m_y1; }
+    int x2() const { return m_x2; }
+    int y2() const { return m_y2; }
+    void setEnds(int x1, int y1, int x2, int y2);
+
+private:
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+};
+
+// A periodic timer. Its schedule lives in the ScreenManager, which implements the tick rules once
+// for every host: a full interval after each start, no catch-up ticks, no tick while its own handler
+// runs (for instance while that handler waits in a message box).
+class Timer : public Control {
+public:
+    using Handler = std::function<void()>;
+    Timer(Screen& screen, std::string name, int index);
+
+    int interval() const { return m_intervalMs; }
+    void setInterval(int intervalMs);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    void onTick(Handler handler) { m_tick = std::move(handler); }
+    const Handler& tickHandler() const { return m_tick; }
+
+    // Schedule state, kept by the ScreenManager.
+    bool isArmed() const { return m_enabled && m_intervalMs > 0 && m_live; }
+    std::int64_t dueMs() const { return m_dueMs; }
+
+private:
+    friend class ScreenManager;
+    void restart();
+
+    int m_intervalMs = 0;
+    bool m_enabled = false;
+    bool m_live = false;      // registered with a loaded screen
+    bool m_inHandler = false;
+    std::int64_t m_dueMs = 0;
+    std::uint64_t m_generation = 0; // bumped by every restart, so a handler's own restart is kept
+    std::uint64_t m_sequence = 0;   // creation order: ties between due ticks go to the older timer
+    Handler m_tick;
+};
+
+} // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+// The game keeps its numbers as label captions and does its arithmetic the way the original
+// program's language did: Basic-style rounding, flooring and remainders, and string functions that
+// count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
+// Basic Multilingual Plane, so one code point is one code unit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Decimal digits, "-" for negatives, no leading space or zeros. A whole floating value is written the
+// same way; the game never writes a fraction.
+std::string numberText(double value);
+
+// Reads a caption the program wrote itself (or a design value). A caption that holds no number is a
+// programming error.
+double textNumber(std::string_view text);
+// Reading into a 32-bit integer: nearest whole number, halves to even.
+std::int32_t textLong(std::string_view text);
+
+std::int16_t CInt(double value);   // nearest, halves to even, into 16 bits
+double Int(double value);          // floor
+std::int32_t Mod(double a, double b); // operands rounded first; truncating remainder, sign of a
+
+std::int32_t Len(std::string_view text);
+std::string Mid(std::string_view text, std::int32_t start, std::int32_t count);
+std::string Right(std::string_view text, std::int32_t count);
+
+} // namespace rt

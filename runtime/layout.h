@@ -1,0 +1,63 @@
+#pragma once
+// Layout as data: each screen declares its window and its controls in one table, the way a form
+// designer file would, so a reader sees the window at a glance and a test can hold the numbers
+// against the design. Controls are listed from the back to the front; command buttons always stand
+// in front of labels, images and lines whatever their place in the list.
+
+#include "runtime/controls.h"
+#include "runtime/geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+enum class Border { Fixed, Sizable };
+
+struct WindowSpec {
+    std::string caption;
+    int clientWidthPx = 0;
+    int clientHeightPx = 0;
+    Border border = Border::Fixed;
+    Colour backColor;
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    int index = notAnArray;
+    Rect rect;
+    bool visible = true;
+    std::string caption;
+    Font font;
+    Colour backColor;
+    Colour foreColor;
+    bool opaque = false;
+    Alignment alignment = Alignment::Left;
+    bool enabled = true;     // buttons and timers
+    std::string picture;     // images: asset name, empty for none
+    int intervalMs = 0;      // timers
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines, twips
+
+    // Fluent modifiers, so a table row reads like the design: label(...).font(36).hidden()
+    ControlSpec at(int arrayIndex) const { auto s = *this; s.index = arrayIndex; return s; }
+    ControlSpec hidden() const { auto s = *this; s.visible = false; return s; }
+    ControlSpec disabled() const { auto s = *this; s.enabled = false; return s; }
+    ControlSpec points(double size) const { auto s = *this; s.font.points = size; return s; }
+    ControlSpec centred() const { auto s = *this; s.alignment = Alignment::Centre; return s; }
+    ControlSpec fore(Rgb colour) const { auto s = *this; s.foreColor = colour; return s; }
+    ControlSpec opaqueIn(Colour colour) const { auto s = *this; s.opaque = true; s.backColor = colour; return s; }
+    ControlSpec showing(std::string pictureName) const { auto s = *this; s.picture = std::move(pictureName); return s; }
+};
+
+// Rectangles in twips; pxRect() converts a design given in pixels.
+ControlSpec label(std::string name, Rect rect, std::string caption = {});
+ControlSpec button(std::string name, Rect rect, std::string caption);
+// An image takes its picture's size; without a picture it keeps the rectangle given.
+ControlSpec image(std::string name, Rect rect, std::string picture = {});
+ControlSpec timer(std::string name, int intervalMs, bool enabled);
+ControlSpec line(std::string name, int x1, int y1, int x2, int y2);
+
+using Layout = std::vector<ControlSpec>;
+
+} // namespace rt

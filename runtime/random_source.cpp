@@ -1,0 +1,75 @@
+#include "runtime/random_source.h"
+
+#include "runtime/check.h"
+#include "runtime/conversions.h"
+
+namespace rt {
+
+std::int32_t RandomSource::draw(std::int32_t n)
+{
+    RT_CHECK(n > 0, "a draw needs at least one outcome");
+    const auto value = static_cast<std::int32_t>(Int(static_cast<double>(Rnd()) * n));
+    RT_CHECK(value >= 0 && value < n, "Rnd out of [0, 1)");
+    return value;
+}
+
+SeededRandom::SeededRandom(Clock clockSeed, std::optional<std::uint64_t> replaySeed)
+    : m_clockSeed(std::move(clockSeed)), m_replaySeed(replaySeed)
+{
+    reseed(m_replaySeed.value_or(0));
+}
+
+float SeededRandom::Rnd()
+{
+    return static_cast<float>(m_engine() >> 8) * (1.0f / 16777216.0f);
+}
+
+void SeededRandom::Randomize()
+{
+    ++m_randomizeCount;
+    if (m_replaySeed)
+        reseed(*m_replaySeed * 1000003u + m_randomizeCount);
+    else
+        reseed(m_clockSeed());
+}
+
+void SeededRandom::reseed(std::uint64_t seed)
+{
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    m_engine.seed(sequence);
+}
+
+ScriptedRandom::ScriptedRandom(std::uint64_t fallbackSeed)
+    : m_fallback([] { return std::uint64_t{0}; }, fallbackSeed)
+{
+}
+
+float ScriptedRandom::Rnd()
+{
+    if (m_script.empty())
+        return m_fallback.Rnd();
+    const float value = m_script.front();
+    m_script.pop_front();
+    return value;
+}
+
+void ScriptedRandom::Randomize()
+{
+    // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
+    ++m_randomizeCount;
+}
+
+void ScriptedRandom::queue(float value)
+{
+    RT_CHECK(value >= 0.0f && value < 1.0f, "a scripted Rnd lies in [0, 1)");
+    m_script.push_back(value);
+}
+
+void ScriptedRandom::queueDraw(std::int32_t result, std::int32_t n)
+{
+    RT_CHECK(result >= 0 && result < n, "a scripted draw lies in 0..n-1");
+    // The middle of the result's interval survives single-precision rounding for any n the game uses.
+    queue(static_cast<float>((result + 0.5) / n));
+}
+
+} // namespace rt

@@ -1,0 +1,176 @@
+#include "runtime/screen.h"
+
+#include "runtime/check.h"
+#include "runtime/screen_manager.h"
+#include "runtime/ui_host.h"
+
+#include <cstdio>
+
+namespace rt {
+namespace {
+
+std::unique_ptr<Control> makeControl(Screen& screen, const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto control = std::make_unique<Label>(screen, spec.name, spec.index);
+        control->setCaption(spec.caption);
+        control->setFont(spec.font);
+        control->setBackColor(spec.backColor);
+        control->setForeColor(spec.foreColor);
+        control->setOpaque(spec.opaque);
+        control->setAlignment(spec.alignment);
+        control->setRect(spec.rect);
+        return control;
+    }
+    case ControlKind::CommandButton: {
+        auto control = std::make_unique<CommandButton>(screen, spec.name, spec.index);
+        control->setCaption(spec.caption);
+        control->setEnabled(spec.enabled);
+        control->setRect(spec.rect);
+        return control;
+    }
+    case ControlKind::Image: {
+        auto control = std::make_unique<Image>(screen, spec.name, spec.index);
+        control->setRect(spec.rect);
+        if (!spec.picture.empty())
+            control->setPicture(picture(spec.picture));
+        return control;
+    }
+    case ControlKind::Timer: {
+        auto control = std::make_unique<Timer>(screen, spec.name, spec.index);
+        control->setInterval(spec.intervalMs);
+        control->setEnabled(spec.enabled);
+        return control;
+    }
+    case ControlKind::Line: {
+        auto control = std::make_unique<Line>(screen, spec.name, spec.index);
+        control->setEnds(spec.x1, spec.y1, spec.x2, spec.y2);
+        return control;
+    }
+    }
+    RT_CHECK(false, "unknown control kind");
+}
+
+const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return "Label";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::Image: return "Image";
+    case ControlKind::Timer: return "Timer";
+    case ControlKind::Line: return "Line";
+    }
+    return "?";
+}
+
+} // namespace
+
+Screen::Screen(ScreenManager& manager, std::string name, WindowSpec window, const Layout& layout)
+    : m_manager(manager), m_name(std::move(name)), m_window(std::move(window))
+{
+    for (const ControlSpec& spec : layout) {
+        auto control = makeControl(*this, spec);
+        control->setVisible(spec.visible);
+        Control* raw = control.get();
+        const bool added = m_controls.emplace(std::make_pair(spec.name, spec.index), std::move(control)).second;
+        if (!added)
+            std::fprintf(stderr, "rinne-rescue: %s declares %s twice\n", m_name.c_str(), raw->displayName().c_str());
+        RT_CHECK(added, "a control is declared twice");
+        m_order.push_back(raw);
+    }
+}
+
+Screen::~Screen() = default;
+
+void Screen::setBackColor(Colour colour)
+{
+    m_window.backColor = colour;
+    if (m_state == State::Loaded || m_state == State::Unloading)
+        m_manager.host().windowChanged(*this);
+}
+
+Control* Screen::find(std::string_view name, int index) const
+{
+    const auto found = m_controls.find(std::make_pair(std::string(name), index));
+    return found == m_controls.end() ? nullptr : found->second.get();
+}
+
+template <class T> T& Screen::typed(std::string_view name, int index, ControlKind kind)
+{
+    Control* control = find(name, index);
+    if (!control || control->kind() != kind) {
+        std::fprintf(stderr, "rinne-rescue: %s has no %s %.*s(%d)\n", m_name.c_str(), kindName(kind),
+                     static_cast<int>(name.size()), name.data(), index);
+        RT_CHECK(false, "no such control");
+    }
+    return static_cast<T&>(*control);
+}
+
+Label& Screen::label(std::string_view name, int index) { return typed<Label>(name, index, ControlKind::Label); }
+CommandButton& Screen::button(std::string_view name, int index)
+{
+    return typed<CommandButton>(name, index, ControlKind::CommandButton);
+}
+Image& Screen::image(std::string_view name, int index) { return typed<Image>(name, index, ControlKind::Image); }
+Timer& Screen::timer(std::string_view name, int index) { return typed<Timer>(name, index, ControlKind::Timer); }
+Line& Screen::line(std::string_view name, int index) { return typed<Line>(name, index, ControlKind::Line); }
+
+Control* Screen::controlAt(int xTwips, int yTwips) const
+{
+    auto takesClicks = [&](const Control* control) {
+        return control->visible() && control->rect().contains(xTwips, yTwips);
+    };
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        if ((*it)->kind() == ControlKind::CommandButton && takesClicks(*it))
+            return *it;
+    }
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        const ControlKind kind = (*it)->kind();
+        if ((kind == ControlKind::Label || kind == ControlKind::Image) && takesClicks(*it))
+            return *it;
+    }
+    return nullptr;
+}
+
+Screen& Screen::other(std::string_view name)
+{
+    if (isAlive())
+        return m_manager.loadScreen(name);
+    return m_manager.detachedCopy(name);
+}
+
+void Screen::handOver(std::string_view target, const std::function<void(Screen&)>& carry)
+{
+    m_manager.handOver(*this, target, carry);
+}
+
+void Screen::show()
+{
+    if (isAlive())
+        m_manager.showScreen(m_name);
+}
+
+void Screen::unloadOther(std::string_view name)
+{
+    if (isAlive())
+        m_manager.unloadScreen(name);
+}
+
+void Screen::msgBox(const std::string& text, const std::string& title)
+{
+    m_manager.messageBox(*this, text, title);
+}
+
+RandomSource& Screen::random()
+{
+    return m_manager.random();
+}
+
+void Screen::controlChanged(Control& control)
+{
+    if (isAlive())
+        m_manager.host().controlChanged(control);
+}
+
+} // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+// A screen is one window of the game with its positioned controls, its own variables and its event
+// handlers. Subclasses pass their layout table to this constructor, then bind handlers to the
+// controls and override formLoad/formUnload. A screen talks to other screens only through the
+// ScreenManager: other(), handOver(), unloadOther().
+
+#include "runtime/controls.h"
+#include "runtime/layout.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+class ScreenManager;
+class RandomSource;
+
+class Screen {
+public:
+    Screen(ScreenManager& manager, std::string name, WindowSpec window, const Layout& layout);
+    virtual ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const std::string& name() const { return m_name; }
+    const WindowSpec& window() const { return m_window; }
+    bool visible() const { return m_visible; }
+    const Colour& backColor() const { return m_window.backColor; }
+    void setBackColor(Colour colour);
+
+    // Controls by name (and index, for a control array). Asking for a control the layout does not
+    // declare, or of another kind, is a programming error.
+    Label& label(std::string_view name, int index = notAnArray);
+    CommandButton& button(std::string_view name, int index = notAnArray);
+    Image& image(std::string_view name, int index = notAnArray);
+    Timer& timer(std::string_view name, int index = notAnArray);
+    Line& line(std::string_view name, int index = notAnArray);
+    Control* find(std::string_view name, int index = notAnArray) const;
+    // Back to front, in layout order.
+    const std::vector<Control*>& controls() const { return m_order; }
+    // The control a click at this point reaches (front-most visible one), or nullptr for the window.
+    Control* controlAt(int xTwips, int yTwips) const;
+
+    // The window's own Click and DblClick.
+    Clickable& form() { return m_form; }
+
+    // Lifecycle as the manager sees it.
+    bool isLoaded() const { return m_state == State::Loaded; }
+    bool isDetached() const { return m_state == State::Detached; }
+
+    // --- Operations for the screen's own handlers -------------------------------------------------
+    // Another screen, loaded hidden first if need be. Once this screen has been unloaded, the rest of
+    // a running handler gets a detached copy instead: it may read design values and write to it, but
+    // nothing is loaded back.
+    Screen& other(std::string_view name);
+    template <class S> S& other(std::string_view name) { return dynamic_cast<S&>(other(name)); }
+    // Load and show the target, let `carry` write into it, then unload this screen.
+    void handOver(std::string_view target, const std::function<void(Screen&)>& carry = {});
+    void show();
+    void unloadOther(std::string_view name);
+    void msgBox(const std::string& text, const std::string& title = {});
+    RandomSource& random();
+
+    virtual void formLoad() {}
+    virtual void formUnload() {}
+
+protected:
+    ScreenManager& manager() { return m_manager; }
+
+private:
+    friend class ScreenManager;
+    friend class Control;
+    friend class Timer;
+    // Unloading: its Form_Unload is running; it may still act (unload the picture library, say).
+    enum class State { Constructed, Loaded, Unloading, Unloaded, Detached };
+    bool isAlive() const { return m_state == State::Loaded || m_state == State::Unloading; }
+
+    template <class T> T& typed(std::string_view name, int index, ControlKind kind);
+    void controlChanged(Control& control);
+
+    ScreenManager& m_manager;
+    std::string m_name;
+    WindowSpec m_window;
+    State m_state = State::Constructed;
+    bool m_visible = false;
+    Clickable m_form;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Control>, std::less<>> m_controls;
+    std::vector<Control*> m_order;
+};
+
+} // namespace rt

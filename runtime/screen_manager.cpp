@@ -1,0 +1,310 @@
+#include "runtime/screen_manager.h"
+
+#include "runtime/check.h"
+#include "runtime/ui_host.h"
+
+#include <algorithm>
+
+namespace rt {
+
+const char* const programTitle = "リンネの救出ミッション";
+
+// Every event the hosts deliver runs inside one of these. Screens unloaded during the event are
+// destroyed when the outermost event returns, so no handler ever runs on freed memory.
+class ScreenManager::EventScope {
+public:
+    explicit EventScope(ScreenManager& manager) : m_manager(manager) { ++m_manager.m_eventDepth; }
+    ~EventScope()
+    {
+        if (--m_manager.m_eventDepth == 0)
+            m_manager.endEvent();
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    ScreenManager& m_manager;
+};
+
+ScreenManager::ScreenManager(UiHost& host, RandomSource& random, std::vector<ScreenEntry> screens)
+    : m_host(host), m_random(random), m_entries(std::move(screens))
+{
+}
+
+ScreenManager::~ScreenManager()
+{
+    // Controls reach the manager through their screen; destroy screens before anything else goes.
+    m_timers.clear();
+    m_loaded.clear();
+    m_retired.clear();
+}
+
+void ScreenManager::start(std::string_view first)
+{
+    showScreen(first);
+}
+
+const ScreenEntry& ScreenManager::entry(std::string_view name) const
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const ScreenEntry& e) { return e.name == name; });
+    RT_CHECK(found != m_entries.end(), "no screen of that name");
+    return *found;
+}
+
+bool ScreenManager::isBuilt(std::string_view name) const
+{
+    return static_cast<bool>(entry(name).make);
+}
+
+Screen* ScreenManager::loaded(std::string_view name) const
+{
+    for (const auto& screen : m_loaded) {
+        if (screen->name() == name)
+            return screen.get();
+    }
+    return nullptr;
+}
+
+std::vector<Screen*> ScreenManager::loadedScreens() const
+{
+    std::vector<Screen*> screens;
+    for (const auto& screen : m_loaded)
+        screens.push_back(screen.get());
+    return screens;
+}
+
+std::int64_t ScreenManager::nowMs() const
+{
+    return m_host.nowMs();
+}
+
+Screen& ScreenManager::loadScreen(std::string_view name)
+{
+    if (Screen* screen = loaded(name))
+        return *screen;
+    const ScreenEntry& e = entry(name);
+    RT_CHECK(static_cast<bool>(e.make), "loading a screen that is not built");
+    EventScope scope(*this);
+    m_loaded.push_back(e.make(*this));
+    Screen& screen = *m_loaded.back();
+    RT_CHECK(screen.name() == name, "a screen factory made a screen of another name");
+    screen.m_state = Screen::State::Loaded;
+    m_host.createWindow(screen);
+    registerTimers(screen);
+    screen.formLoad();
+    return screen;
+}
+
+void ScreenManager::showScreen(std::string_view name)
+{
+    EventScope scope(*this);
+    Screen& screen = loadScreen(name);
+    if (screen.isLoaded() && !screen.m_visible) {
+        screen.m_visible = true;
+        m_host.windowChanged(screen);
+    }
+}
+
+void ScreenManager::unloadScreen(std::string_view name)
+{
+    Screen* screen = loaded(name);
+    if (!screen || screen->m_state != Screen::State::Loaded)
+        return; // not loaded, or already inside its own Form_Unload
+    EventScope scope(*this);
+    screen->m_state = Screen::State::Unloading;
+    screen->formUnload();
+    retireTimers(*screen);
+    screen->m_visible = false;
+    m_host.destroyWindow(*screen);
+    screen->m_state = Screen::State::Unloaded;
+    const auto found = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto& s) { return s.get() == screen; });
+    m_retired.push_back(std::move(*found));
+    m_loaded.erase(found);
+    if (m_loaded.empty() && !m_ended) {
+        m_ended = true;
+        m_host.programEnded();
+    }
+}
+
+void ScreenManager::handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry)
+{
+    // A handler whose screen is gone (time ran out while it waited in a message box) moves nothing on.
+    if (!from.isLoaded() || !isBuilt(target))
+        return;
+    EventScope scope(*this);
+    showScreen(target);
+    if (carry)
+        carry(*loaded(target));
+    unloadScreen(from.name());
+}
+
+Screen& ScreenManager::detachedCopy(std::string_view name)
+{
+    const ScreenEntry& e = entry(name);
+    RT_CHECK(static_cast<bool>(e.make), "reading a screen that is not built");
+    m_retired.push_back(e.make(*this));
+    Screen& copy = *m_retired.back();
+    copy.m_state = Screen::State::Detached;
+    return copy;
+}
+
+void ScreenManager::deliverClick(Screen& screen, Control* control)
+{
+    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
+        return;
+    EventScope scope(*this);
+    if (!control) {
+        if (auto handler = screen.form().clickHandler())
+            handler();
+        return;
+    }
+    if (!control->visible())
+        return;
+    switch (control->kind()) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+        if (auto handler = dynamic_cast<Clickable&>(*control).clickHandler())
+            handler();
+        return;
+    case ControlKind::CommandButton: {
+        auto& button = static_cast<CommandButton&>(*control);
+        if (!button.isEnabled())
+            return;
+        if (auto handler = button.clickHandler())
+            handler();
+        return;
+    }
+    case ControlKind::Timer:
+    case ControlKind::Line:
+        return;
+    }
+}
+
+void ScreenManager::deliverDblClick(Screen& screen, Control* control)
+{
+    if (control && control->kind() == ControlKind::CommandButton) {
+        deliverClick(screen, control);
+        return;
+    }
+    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
+        return;
+    if (control && (!control->visible() || control->kind() == ControlKind::Timer || control->kind() == ControlKind::Line))
+        return;
+    EventScope scope(*this);
+    Clickable& target = control ? dynamic_cast<Clickable&>(*control) : screen.form();
+    if (auto handler = target.dblClickHandler())
+        handler();
+}
+
+void ScreenManager::requestClose(Screen& screen)
+{
+    if (isMessageBoxOpen() || !screen.isLoaded())
+        return;
+    unloadScreen(screen.name());
+}
+
+void ScreenManager::registerTimers(Screen& screen)
+{
+    const std::int64_t now = nowMs();
+    for (Control* control : screen.controls()) {
+        if (control->kind() != ControlKind::Timer)
+            continue;
+        auto& timer = static_cast<Timer&>(*control);
+        timer.m_live = true;
+        timer.m_sequence = ++m_timerSequence;
+        timer.m_dueMs = now + timer.m_intervalMs;
+        m_timers.push_back(&timer);
+    }
+    timerChanged();
+}
+
+void ScreenManager::retireTimers(Screen& screen)
+{
+    std::erase_if(m_timers, [&](Timer* timer) {
+        if (&timer->screen() != &screen)
+            return false;
+        timer->m_live = false;
+        return true;
+    });
+    timerChanged();
+}
+
+void ScreenManager::timerRestarted(Timer& timer)
+{
+    timer.m_dueMs = nowMs() + timer.m_intervalMs;
+    timerChanged();
+}
+
+void ScreenManager::timerChanged()
+{
+    m_host.scheduleWake(nextDueMs());
+}
+
+std::optional<std::int64_t> ScreenManager::nextDueMs() const
+{
+    std::optional<std::int64_t> next;
+    for (const Timer* timer : m_timers) {
+        if (timer->isArmed() && !timer->m_inHandler && (!next || timer->m_dueMs < *next))
+            next = timer->m_dueMs;
+    }
+    return next;
+}
+
+void ScreenManager::runDueTimers()
+{
+    EventScope scope(*this);
+    // Each pass delivers the earliest due tick; a tick can only become due again an interval later,
+    // so the loop ends. The bound only guards against a broken clock.
+    for (int delivered = 0;; ++delivered) {
+        RT_CHECK(delivered < 1000000, "timer loop does not settle");
+        const std::int64_t now = nowMs();
+        Timer* next = nullptr;
+        for (Timer* timer : m_timers) {
+            if (!timer->isArmed() || timer->m_inHandler || timer->m_dueMs > now)
+                continue;
+            if (!next || timer->m_dueMs < next->m_dueMs ||
+                (timer->m_dueMs == next->m_dueMs && timer->m_sequence < next->m_sequence))
+                next = timer;
+        }
+        if (!next)
+            break;
+        Timer& timer = *next;
+        const std::uint64_t generation = timer.m_generation;
+        const std::int64_t due = timer.m_dueMs;
+        timer.m_inHandler = true;
+        timerChanged();
+        if (auto handler = timer.tickHandler())
+            handler();
+        timer.m_inHandler = false;
+        if (timer.m_generation == generation && timer.isArmed()) {
+            // Keep the cadence; of the ticks missed while the handler ran late, one stays waiting.
+            const std::int64_t interval = timer.m_intervalMs;
+            std::int64_t nextDue = due + interval;
+            const std::int64_t after = nowMs();
+            if (nextDue <= after)
+                nextDue += ((after - nextDue) / interval) * interval;
+            timer.m_dueMs = nextDue;
+        }
+        timerChanged();
+    }
+}
+
+void ScreenManager::messageBox(Screen& from, const std::string& text, const std::string& title)
+{
+    // A handler whose screen has gone (the clock ran out while it waited in an earlier box) asks
+    // nothing more of the player.
+    if (!from.isAlive() || m_ended)
+        return;
+    ++m_messageBoxDepth;
+    timerChanged();
+    m_host.showMessageBox(text, title.empty() ? std::string(programTitle) : title);
+    --m_messageBoxDepth;
+}
+
+void ScreenManager::endEvent()
+{
+    m_retired.clear();
+    timerChanged();
+}
+
+} // namespace rt

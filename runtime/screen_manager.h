@@ -1,0 +1,96 @@
+#pragma once
+// Owns the single instance of each screen and runs the platform model the game is written for:
+// loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
+// timer rules and the message-box rules. Both hosts drive the game through this class only.
+//
+// Handlers run one at a time. A handler may unload its own screen (a hand-over, or time-up while it
+// waited in a message box): the screen object then stays alive, with its window gone and its timers
+// stopped, until the outermost event that is running has returned.
+
+#include "runtime/screen.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class UiHost;
+class RandomSource;
+
+struct ScreenEntry {
+    std::string name;
+    // Empty for a screen that is not built: hand-overs to it do nothing.
+    std::function<std::unique_ptr<Screen>(ScreenManager&)> make;
+};
+
+class ScreenManager {
+public:
+    ScreenManager(UiHost& host, RandomSource& random, std::vector<ScreenEntry> screens);
+    ~ScreenManager();
+
+    // Start-up: show the first screen and nothing else.
+    void start(std::string_view first);
+
+    Screen& loadScreen(std::string_view name);
+    void showScreen(std::string_view name);
+    void unloadScreen(std::string_view name);
+    void handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry);
+
+    bool isBuilt(std::string_view name) const;
+    Screen* loaded(std::string_view name) const;
+    std::vector<Screen*> loadedScreens() const;
+    bool hasEnded() const { return m_ended; }
+
+    // --- Input from the host ------------------------------------------------------------------
+    // `control` nullptr means the window background. Clicks are dropped while a message box is open,
+    // and on hidden controls, disabled buttons and unloaded screens.
+    void deliverClick(Screen& screen, Control* control);
+    // The second press of a double click: DblClick on labels, images and the window; a button
+    // takes it as a second Click.
+    void deliverDblClick(Screen& screen, Control* control);
+    // The close box: unload that screen, no question asked.
+    void requestClose(Screen& screen);
+    // Delivers every tick that is due, one at a time, earliest first.
+    void runDueTimers();
+    std::optional<std::int64_t> nextDueMs() const;
+    bool isMessageBoxOpen() const { return m_messageBoxDepth > 0; }
+
+    UiHost& host() { return m_host; }
+    RandomSource& random() { return m_random; }
+    std::int64_t nowMs() const;
+
+private:
+    friend class Screen;
+    friend class Timer;
+    class EventScope;
+
+    const ScreenEntry& entry(std::string_view name) const;
+    void registerTimers(Screen& screen);
+    void retireTimers(Screen& screen);
+    void timerRestarted(Timer& timer);
+    void timerChanged();
+    Screen& detachedCopy(std::string_view name);
+    void messageBox(Screen& from, const std::string& text, const std::string& title);
+    void endEvent();
+
+    UiHost& m_host;
+    RandomSource& m_random;
+    std::vector<ScreenEntry> m_entries;
+    std::vector<std::unique_ptr<Screen>> m_loaded;
+    std::vector<std::unique_ptr<Screen>> m_retired; // unloaded while a handler may still run on them
+    std::vector<Timer*> m_timers;
+    std::uint64_t m_timerSequence = 0;
+    int m_eventDepth = 0;
+    int m_messageBoxDepth = 0;
+    bool m_ended = false;
+};
+
+// The title message boxes show when they are given none.
+extern const char* const programTitle;
+
+} // namespace rt

@@ -1,0 +1,140 @@
+#include "runtime/sim/simulation.h"
+
+#include "runtime/check.h"
+
+namespace rt {
+
+Simulation::Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed)
+    : m_random(fallbackSeed), m_manager(*this, m_random, std::move(screens))
+{
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::start(std::string_view first)
+{
+    m_manager.start(first);
+}
+
+void Simulation::advance(std::int64_t ms)
+{
+    RT_CHECK(ms >= 0, "virtual time only runs forward");
+    runUntil(m_nowMs + ms);
+}
+
+void Simulation::runUntil(std::int64_t targetMs)
+{
+    while (!m_manager.hasEnded()) {
+        const auto due = m_manager.nextDueMs();
+        if (!due || *due > targetMs)
+            break;
+        m_nowMs = std::max(m_nowMs, *due);
+        m_manager.runDueTimers();
+    }
+    m_nowMs = std::max(m_nowMs, targetMs);
+}
+
+Screen& Simulation::screen(std::string_view name)
+{
+    Screen* screen = m_manager.loaded(name);
+    RT_CHECK(screen != nullptr, "the simulation was asked for a screen that is not loaded");
+    return *screen;
+}
+
+bool Simulation::isLoaded(std::string_view name) const
+{
+    return m_manager.loaded(name) != nullptr;
+}
+
+bool Simulation::isVisible(std::string_view name) const
+{
+    const Screen* screen = m_manager.loaded(name);
+    return screen && screen->visible();
+}
+
+std::vector<std::string> Simulation::loadedScreens() const
+{
+    std::vector<std::string> names;
+    for (const Screen* screen : m_manager.loadedScreens())
+        names.push_back(screen->name());
+    return names;
+}
+
+std::vector<std::string> Simulation::visibleScreens() const
+{
+    std::vector<std::string> names;
+    for (const Screen* screen : m_manager.loadedScreens()) {
+        if (screen->visible())
+            names.push_back(screen->name());
+    }
+    return names;
+}
+
+void Simulation::click(std::string_view screenName, std::string_view control, int index)
+{
+    Screen& target = screen(screenName);
+    Control* found = target.find(control, index);
+    RT_CHECK(found != nullptr, "clicking a control the screen does not have");
+    const Rect& r = found->rect();
+    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, false);
+}
+
+void Simulation::doubleClick(std::string_view screenName, std::string_view control, int index)
+{
+    Screen& target = screen(screenName);
+    Control* found = target.find(control, index);
+    RT_CHECK(found != nullptr, "clicking a control the screen does not have");
+    const Rect& r = found->rect();
+    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, true);
+}
+
+void Simulation::clickAt(std::string_view screenName, int xPx, int yPx)
+{
+    clickPoint(screen(screenName), px(xPx), px(yPx), false);
+}
+
+void Simulation::doubleClickAt(std::string_view screenName, int xPx, int yPx)
+{
+    clickPoint(screen(screenName), px(xPx), px(yPx), true);
+}
+
+void Simulation::clickPoint(Screen& screen, int xTwips, int yTwips, bool twice)
+{
+    Control* hit = screen.controlAt(xTwips, yTwips);
+    m_manager.deliverClick(screen, hit);
+    if (twice && screen.isLoaded())
+        m_manager.deliverDblClick(screen, screen.controlAt(xTwips, yTwips));
+}
+
+void Simulation::close(std::string_view screenName)
+{
+    m_manager.requestClose(screen(screenName));
+}
+
+void Simulation::createWindow(Screen&)
+{
+    ++m_openWindows;
+}
+
+void Simulation::destroyWindow(Screen&)
+{
+    --m_openWindows;
+}
+
+void Simulation::showMessageBox(const std::string& text, const std::string& title)
+{
+    std::string opener;
+    for (const Screen* screen : m_manager.loadedScreens()) {
+        if (screen->visible())
+            opener = screen->name();
+    }
+    m_messageBoxes.push_back({opener, text, title, m_nowMs, 0});
+    const std::size_t index = m_messageBoxes.size() - 1;
+    if (m_messageBoxHook)
+        m_messageBoxHook(m_messageBoxes[index]);
+    // The player reads; the game's other timers keep running meanwhile.
+    runUntil(m_nowMs + m_messageBoxDelayMs);
+    m_messageBoxes[index].closedMs = m_nowMs;
+}
+
+} // namespace rt

@@ -1,0 +1,88 @@
+#pragma once
+// The simulation host: the whole game on virtual time, without a display. A test starts a run,
+// advances the clock, clicks where a player would click, decides when the player closes each message
+// box, scripts the random draws, and reads every property of every control. Runs are deterministic.
+
+#include "runtime/random_source.h"
+#include "runtime/screen_manager.h"
+#include "runtime/ui_host.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+struct MessageBoxRecord {
+    std::string screen; // the screen whose handler opened it
+    std::string text;
+    std::string title;
+    std::int64_t openedMs = 0;
+    std::int64_t closedMs = 0;
+};
+
+class Simulation : private UiHost {
+public:
+    explicit Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed = 1);
+    ~Simulation() override;
+
+    void start(std::string_view first);
+
+    // Runs every tick due up to now + ms (message boxes opened meanwhile may carry the clock further).
+    void advance(std::int64_t ms);
+    std::int64_t now() const { return m_nowMs; }
+
+    // A click at the centre of a control, landing on whatever is front-most there, as a player's would.
+    void click(std::string_view screen, std::string_view control, int index = notAnArray);
+    void doubleClick(std::string_view screen, std::string_view control, int index = notAnArray);
+    // A click at a point of the window's client area, in pixels.
+    void clickAt(std::string_view screen, int xPx, int yPx);
+    void doubleClickAt(std::string_view screen, int xPx, int yPx);
+    // The close box of a window.
+    void close(std::string_view screen);
+
+    // How long the player leaves each message box open (default: closes it at once), and a hook
+    // that runs while a box is open (to try clicks meanwhile, say).
+    void setMessageBoxDelay(std::int64_t ms) { m_messageBoxDelayMs = ms; }
+    void onMessageBox(std::function<void(const MessageBoxRecord&)> hook) { m_messageBoxHook = std::move(hook); }
+    const std::vector<MessageBoxRecord>& messageBoxes() const { return m_messageBoxes; }
+
+    Screen& screen(std::string_view name);
+    bool isLoaded(std::string_view name) const;
+    bool isVisible(std::string_view name) const;
+    std::vector<std::string> loadedScreens() const;
+    std::vector<std::string> visibleScreens() const;
+    bool hasEnded() const { return m_manager.hasEnded(); }
+    // Windows the host has been asked to create and not yet to destroy.
+    int openWindowCount() const { return m_openWindows; }
+
+    ScriptedRandom& random() { return m_random; }
+    ScreenManager& manager() { return m_manager; }
+
+private:
+    void runUntil(std::int64_t targetMs);
+    void clickPoint(Screen& screen, int xTwips, int yTwips, bool twice);
+
+    // UiHost
+    void createWindow(Screen& screen) override;
+    void destroyWindow(Screen& screen) override;
+    void windowChanged(Screen&) override {}
+    void controlChanged(Control&) override {}
+    void showMessageBox(const std::string& text, const std::string& title) override;
+    std::int64_t nowMs() const override { return m_nowMs; }
+    void scheduleWake(std::optional<std::int64_t>) override {}
+    void programEnded() override {}
+
+    std::int64_t m_nowMs = 0;
+    int m_openWindows = 0;
+    std::int64_t m_messageBoxDelayMs = 0;
+    std::function<void(const MessageBoxRecord&)> m_messageBoxHook;
+    std::vector<MessageBoxRecord> m_messageBoxes;
+    std::string m_currentHandlerScreen;
+    ScriptedRandom m_random;
+    ScreenManager m_manager;
+};
+
+} // namespace rt

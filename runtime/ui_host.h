@@ -1,0 +1,40 @@
+#pragma once
+// What the game needs from a windowing platform. The Qt host shows real windows; the simulation host
+// runs on virtual time for tests. Hosts only draw and report input: the timer rules, the message-box
+// rules and click delivery live in the ScreenManager, once for both.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rt {
+
+class Screen;
+class Control;
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // A screen was loaded: create its (hidden) window and every control, from the screen's state.
+    virtual void createWindow(Screen& screen) = 0;
+    // The screen is being unloaded; its object stays valid until every running handler has returned,
+    // but the window must disappear now.
+    virtual void destroyWindow(Screen& screen) = 0;
+    // Visibility or background colour of the window changed.
+    virtual void windowChanged(Screen& screen) = 0;
+    // A property of a control changed; the host re-reads what it shows.
+    virtual void controlChanged(Control& control) = 0;
+
+    // Shows a modal box with one OK button and returns when the player has closed it. While it is
+    // open the host keeps calling ScreenManager::runDueTimers.
+    virtual void showMessageBox(const std::string& text, const std::string& title) = 0;
+
+    virtual std::int64_t nowMs() const = 0;
+    // The earliest moment a timer is due changed: call ScreenManager::runDueTimers then (none: idle).
+    virtual void scheduleWake(std::optional<std::int64_t> dueMs) = 0;
+    // No screen is loaded any more.
+    virtual void programEnded() = 0;
+};
+
+} // namespace rt
