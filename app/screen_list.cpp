@@ -1,6 +1,7 @@
 #include "app/screen_list.h"
 
 #include "flow/maintitle.h"
+#include "flow/picture_library.h"
 #include "flow/warpzone.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ std::vector<rt::ScreenEntry> gameScreens()
     return {
         entry<Maintitle>("maintitle"),
         entry<Warpzone>("warpzone"),
-        notBuiltYet("sozai"),
+        entry<PictureLibrary>("sozai"),
         notBuiltYet("mesarea1"),
         notBuiltYet("mesarea2"),
         notBuiltYet("mesarea3"),
