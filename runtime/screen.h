@@ -6,6 +6,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/layout.h"
+#include "runtime/random_source.h"
 
 #include <functional>
 #include <map>
@@ -18,7 +19,6 @@
 namespace rt {
 
 class ScreenManager;
-class RandomSource;
 
 class Screen {
 public:

@@ -1,0 +1,165 @@
+// The Qt host with real widgets, on Qt's offscreen platform: window sizes and captions, clicks reaching
+// their handlers, and timers ticking on while a message box is open.
+
+#include "app/qt/qt_host.h"
+#include "app/qt/widgets.h"
+#include "app/screen_list.h"
+#include "runtime/random_source.h"
+#include "support/test_screen.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace rt;
+using testing_support::TestScreen;
+using testing_support::testEntry;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "test_qt_host";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* created = new QApplication(argc, argv);
+        created->setQuitOnLastWindowClosed(false);
+        qthost::installGameFonts();
+        return created;
+    }();
+    return *app;
+}
+
+// A running game on the Qt host: the real screens, or test screens.
+struct QtGame {
+    explicit QtGame(std::vector<ScreenEntry> screens, double speed = 1.0)
+        : host((application(), speed)), random(1), manager(host, random, std::move(screens))
+    {
+        host.attach(manager);
+    }
+    QWindow* windowOf(const char* screen)
+    {
+        Screen* loaded = manager.loaded(screen);
+        return loaded ? host.window(*loaded)->windowHandle() : nullptr;
+    }
+    QPoint centreOf(const char* screen, const char* control)
+    {
+        return host.widget(*manager.loaded(screen)->find(control))->geometry().center();
+    }
+    // Processes events until `done` or a generous bound: never a timing assertion, only a way to wait.
+    template <class F> bool waitFor(F done, int boundMs = 5000)
+    {
+        return QTest::qWaitFor(done, boundMs);
+    }
+    qthost::QtHost host;
+    ScriptedRandom random;
+    ScreenManager manager;
+};
+
+TEST(QtHost, WindowsHaveTheirClientSizesCaptionsAndColours)
+{
+    QtGame game(rinne::gameScreens());
+    game.manager.start("maintitle");
+    qthost::GameWindow* title = game.host.window(*game.manager.loaded("maintitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->size(), QSize(593, 477));
+    EXPECT_EQ(title->windowTitle(), QString("メインタイトル"));
+    EXPECT_EQ(title->palette().color(QPalette::Window), QColor(255, 192, 255));
+    auto* heading = static_cast<QLabel*>(game.host.widget(*game.manager.loaded("maintitle")->find("Label1")));
+    EXPECT_EQ(heading->geometry(), QRect(72, 72, 489, 49));
+    EXPECT_EQ(heading->font().pixelSize(), 37); // 27.75 points at 96 dpi
+
+    game.manager.loaded("maintitle")->handOver("warpzone");
+    qthost::GameWindow* warp = game.host.window(*game.manager.loaded("warpzone"));
+    EXPECT_EQ(warp->size(), QSize(537, 402));
+    EXPECT_EQ(warp->windowTitle(), QString("ワープゾーン"));
+    EXPECT_EQ(game.host.widget(*game.manager.loaded("warpzone")->find("warpbutton16"))->geometry(),
+              QRect(384, 264, 105, 49));
+}
+
+TEST(QtHost, JapaneseTextUsesAProportionalGothicFace)
+{
+    application();
+    const QFontInfo info(qthost::designFont(15.75));
+    EXPECT_TRUE(info.family() == "Ume P Gothic" || info.family() == "IPAPGothic") << info.family().toStdString();
+    EXPECT_FALSE(info.fixedPitch());
+}
+
+TEST(QtHost, ClicksOnTheTitleLabelRevealTheContinueButton)
+{
+    QtGame game(rinne::gameScreens());
+    game.manager.start("maintitle");
+    QWindow* window = game.windowOf("maintitle");
+    const QPoint title = game.centreOf("maintitle", "Label1");
+    for (int i = 0; i < 9; ++i)
+        QTest::mouseClick(window, Qt::LeftButton, {}, title);
+    EXPECT_FALSE(game.manager.loaded("maintitle")->button("Command2").visible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, title);
+    EXPECT_TRUE(game.manager.loaded("maintitle")->button("Command2").visible());
+    EXPECT_TRUE(game.host.widget(game.manager.loaded("maintitle")->button("Command2"))->isVisible());
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, game.centreOf("maintitle", "Command2"));
+    EXPECT_TRUE(game.waitFor([&] { return game.manager.loaded("warpzone") != nullptr; }));
+    EXPECT_EQ(game.manager.loaded("maintitle"), nullptr);
+}
+
+TEST(QtHost, ADoubleClickOnALabelGivesClickThenDblClick)
+{
+    std::vector<std::string> events;
+    QtGame game({testEntry("s", {label("L", pxRect(10, 10, 100, 30), "double me"), button("B", pxRect(10, 60, 80, 30), "b")},
+                           [&](TestScreen& s) {
+                               s.label("L").onClick([&] { events.push_back("click"); });
+                               s.label("L").onDblClick([&] { events.push_back("dbl"); });
+                               s.button("B").onClick([&] { events.push_back("button"); });
+                           })});
+    game.manager.start("s");
+    QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "L"));
+    QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "B"));
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "dbl", "button", "button"}));
+}
+
+TEST(QtHost, TimersTickWhileAMessageBoxIsOpenExceptTheOneWaitingInIt)
+{
+    int oneShotTicks = 0;
+    int otherTicks = 0;
+    int ticksWhileOpen = 0;
+    QtGame game({testEntry("s", {timer("oneShot", 50, true), timer("other", 20, true)},
+                           [&](TestScreen& s) {
+                               s.timer("oneShot").onTick([&] {
+                                   ++oneShotTicks;
+                                   const int before = otherTicks;
+                                   s.msgBox("box", "title");
+                                   ticksWhileOpen = otherTicks - before;
+                                   s.timer("oneShot").setEnabled(false);
+                               });
+                               s.timer("other").onTick([&] { ++otherTicks; });
+                           })},
+                10.0);
+    // The player closes the box once the other timer has visibly ticked meanwhile.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && otherTicks > 40)
+            box->accept();
+    });
+    closer.start(5);
+    game.manager.start("s");
+    EXPECT_TRUE(game.waitFor([&] { return ticksWhileOpen > 0; }));
+    EXPECT_EQ(oneShotTicks, 1);
+    EXPECT_GT(ticksWhileOpen, 0);
+}
+
+TEST(QtHost, TheCloseBoxUnloadsTheScreenAndEndsTheProgram)
+{
+    QtGame game(rinne::gameScreens());
+    game.manager.start("maintitle");
+    game.host.window(*game.manager.loaded("maintitle"))->close();
+    EXPECT_TRUE(game.manager.hasEnded());
+    EXPECT_EQ(game.manager.loaded("maintitle"), nullptr);
+}
+
+} // namespace
