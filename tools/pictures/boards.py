@@ -107,9 +107,7 @@ def high_banner(c):
 
 def key_picture(c, colour, label):
     size = min(c.w, c.h)
-    if label:
-        sparkle(c, size * 0.82, size * 0.16, size * 0.1)
-    key(c, size / 2, size / 2, size * 0.92, colour, label)
+    key(c, size / 2, size / 2, size * 0.96, colour, label)
 
 
 def bomb_picture(c):

@@ -8,7 +8,7 @@ import math
 
 from PIL import Image
 
-from paint import OUTLINE, WHITE, mix, SS
+from paint import OUTLINE, WHITE, mix, SS, text_layer
 
 SKIN = (255, 228, 206)
 BLUSH = (255, 160, 170)
@@ -228,29 +228,30 @@ def bomb(c, cx, cy, r):
 
 
 def key(c, cx, cy, size, colour, label=None, turn=-40):
-    """A key leaning with its bow at the upper left; label is printed on the bow."""
-    n = size * 1.3
-    sub = c.sub(round(n), round(n / 2))
-    br = n * 0.2
-    bx, by = br + 0.08 * n, n / 4
+    """A key leaning with its bow at the upper left; label is printed upright on the bow."""
+    n = size * 1.12
+    sub = c.sub(round(n), round(n * 0.56))
+    br = n * 0.25
+    bx, by = br + 0.04 * n, n * 0.28
     w = max(1.0, 0.035 * n)
     dark = mix(colour, (60, 30, 0), 0.55)
-    sub.rect((bx + br * 0.6, by - 0.065 * n, n * 0.93, by + 0.065 * n), colour, dark, w, radius=0.03 * n)
-    for tx in (0.7, 0.84):
-        sub.rect((n * tx, by, n * (tx + 0.08), by + 0.17 * n), colour, dark, w, radius=0.015 * n)
-    sub.rect((bx + br * 0.6, by - 0.035 * n, n * 0.9, by - 0.01 * n), mix(colour, WHITE, 0.5))
+    sub.rect((bx + br * 0.6, by - 0.08 * n, n * 0.96, by + 0.08 * n), colour, dark, w, radius=0.03 * n)
+    for tx in (0.66, 0.83):
+        sub.rect((n * tx, by, n * (tx + 0.11), by + 0.24 * n), colour, dark, w, radius=0.02 * n)
+    sub.rect((bx + br * 0.9, by - 0.045 * n, n * 0.92, by - 0.015 * n), mix(colour, WHITE, 0.5))
     sub.circle(bx, by, br, colour, dark, w)
-    sub.circle(bx, by, br * 0.72, mix(colour, WHITE, 0.35))
-    if not label:
-        sub.circle(bx, by, br * 0.3, dark)
-    c.paste(sub.img.rotate(turn, resample=Image.BICUBIC, expand=True), cx, cy)
+    sub.circle(bx, by, br * 0.74, mix(colour, WHITE, 0.35))
     if label:
-        # The number stays upright: find where the bow went after the turn.
-        a = math.radians(turn)
-        dx, dy = bx - n / 2, by - n / 4
-        lx = cx + dx * math.cos(a) + dy * math.sin(a)
-        ly = cy - dx * math.sin(a) + dy * math.cos(a)
-        c.text(lx, ly, label, br * 1.1, (90, 40, 0) if sum(colour) > 450 else WHITE)
+        # Turned the other way first, so that it stands upright once the key is turned.
+        ink = (90, 40, 0) if sum(colour) > 450 else WHITE
+        sub.paste(text_layer(label, br * 1.25, ink, stroke=max(1, br * 0.08), stroke_fill=dark)
+                  .rotate(-turn, resample=Image.BICUBIC, expand=True), bx, by)
+    else:
+        sub.circle(bx, by, br * 0.3, dark)
+    turned = sub.img.rotate(turn, resample=Image.BICUBIC, expand=True)
+    turned = turned.crop(turned.getbbox())
+    k = size * SS / max(turned.size)
+    c.paste(turned.resize((round(turned.width * k), round(turned.height * k)), Image.LANCZOS), cx, cy)
 
 
 def treasure_box(c, x0, y0, x1, y1):

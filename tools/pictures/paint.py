@@ -175,14 +175,26 @@ class Canvas:
         self.paste(layer, x, y, anchor)
         return layer.width / SS, layer.height / SS
 
+    def measure(self, s, size, kind="bold", stroke=0):
+        layer = text_layer(s, size, BLACK, kind, stroke)
+        return layer.width / SS, layer.height / SS
+
     def emoji(self, ch, x, y, height, anchor="mm"):
         self.paste(emoji_layer(ch, height), x, y, anchor)
 
-    def paste_clipped(self, part, mask):
-        """Paste a same-size canvas, keeping only what lies inside mask's drawing."""
+    def paste_clipped(self, part, mask, x=0, y=0):
+        """Paste a canvas with its top left at (x, y), keeping only what lies inside
+        the drawing of mask, a canvas of the same size."""
         img = part.img.copy()
         img.putalpha(ImageChops.multiply(img.getchannel("A"), mask.img.getchannel("A")))
-        self.img.alpha_composite(img)
+        self.img.alpha_composite(img, (round(x * SS), round(y * SS)))
+
+    def place(self, draw, w, h, x, y, scale, *args):
+        """Draw a whole picture (w x h, by its own drawing function) scaled, centred at (x, y)."""
+        part = Canvas(w, h)
+        draw(part, *args)
+        size = (max(1, round(w * scale * SS)), max(1, round(h * scale * SS)))
+        self.paste(part.img.resize(size, Image.LANCZOS), x, y)
 
     def sub(self, w, h):
         """A blank canvas to draw a part on, then rotate or paste it."""

@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Checks the committed pictures: what the C++ side loads by name must exist at
+the size its screen lays out, and must be what the generator draws today.
+
+run: /usr/bin/python3 tools/pictures/test_pictures.py
+"""
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures")
+
+# (name prefix, indices or None for a single picture, width, height, stands over other controls)
+EXPECTED = [
+    ("sozai_puznum", range(9), 70, 70, False),
+    ("sozai_hanmark", range(2), 500, 185, True),
+    ("sozai_slotmark", range(7), 100, 100, False),
+    ("sozai_uwa", None, 100, 100, False),
+    ("sozai_Image1", None, 40, 40, True),
+    ("sozai_keypanel", range(1, 3), 40, 40, True),
+    ("sozai_parpane", range(11), 80, 80, True),
+    ("sozai_dicemark", range(21), 160, 160, True),
+    ("sozai_tekiimage", range(2), 40, 40, True),
+    ("sozai_rinneimg", None, 36, 57, True),
+    ("sozai_purapane", range(9), 50, 50, False),
+    ("sozai_redimg", None, 50, 50, False),
+    ("sozai_typera", range(12), 300, 400, False),
+    ("sozai_minimark", range(3), 200, 100, True),
+    ("ninepazzle_Image3", None, 640, 480, False),
+    ("slotmashine_Image2", None, 640, 480, False),
+    ("slotmashine_Image1", None, 120, 50, True),
+    ("slotmashine_Image3", None, 80, 80, True),
+    ("keysearch2_Image4", None, 640, 480, False),
+    ("keysearch2_Image1", None, 300, 200, True),
+    ("keysearch2_Image2", None, 80, 80, True),
+    ("manasugo_Image3", None, 640, 480, False),
+    ("manasugo_Image4", None, 80, 80, True),
+    ("manasugo_Image5", None, 300, 452, True),
+    ("manasugo_Image6", None, 500, 200, True),
+    ("movemove_Image6", None, 640, 480, False),
+    ("movemove_Image5", None, 80, 80, True),
+    ("movemove_idou", None, 80, 40, True),
+    ("purasufight_Image3", None, 640, 480, False),
+    ("purasufight_Image2", None, 50, 50, False),
+    ("purasufight_Image4", None, 40, 40, True),
+    ("bossbuttle_Image4", None, 640, 480, False),
+    ("bossbuttle_Image1", None, 100, 100, False),
+    ("bossbuttle_Image2", None, 100, 100, False),
+    ("gameover_Image1", None, 640, 480, False),
+    ("mesareaepi3_Image1", None, 640, 480, False),
+]
+
+
+def expected_pictures():
+    for prefix, indices, w, h, clear in EXPECTED:
+        for name in ([prefix] if indices is None else [f"{prefix}_{i}" for i in indices]):
+            yield name, w, h, clear
+
+
+def read_index():
+    with open(os.path.join(PICTURES, "pictures.tsv"), encoding="utf-8") as tsv:
+        rows = [line.rstrip("\n").split("\t") for line in tsv]
+    return {name: (int(w), int(h), desc) for name, w, h, desc in rows}
+
+
+class CommittedPictures(unittest.TestCase):
+    def test_each_picture_has_its_size_and_transparency(self):
+        index = read_index()
+        for name, w, h, clear in expected_pictures():
+            with self.subTest(name=name):
+                self.assertIn(name, index)
+                self.assertEqual(index[name][:2], (w, h))
+                with Image.open(os.path.join(PICTURES, name + ".gif")) as im:
+                    self.assertEqual(im.format, "GIF")
+                    self.assertEqual(im.size, (w, h))
+                    self.assertEqual("transparency" in im.info, clear)
+
+    def test_index_lists_exactly_the_files(self):
+        index = read_index()
+        files = {f[:-4] for f in os.listdir(PICTURES) if f.endswith(".gif")}
+        self.assertEqual(set(index), files)
+        self.assertEqual(set(index), {name for name, *_ in expected_pictures()})
+        for name, (_, _, desc) in index.items():
+            self.assertTrue(desc.strip(), name)
+
+    def test_generator_reproduces_the_committed_files(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "make_pictures.py"), "--out", out], check=True)
+            made = sorted(os.listdir(out))
+            self.assertEqual(made, sorted(f for f in os.listdir(PICTURES)))
+            _, mismatch, errors = filecmp.cmpfiles(out, PICTURES, made, shallow=False)
+            self.assertEqual(mismatch + errors, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
