@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/ninepazzle/ninepazzle.h"
 
 #include <memory>
 
@@ -36,7 +37,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         notBuiltYet("mesareaepi3"),
         notBuiltYet("gameover"),
         notBuiltYet("gameover2"),
-        notBuiltYet("ninepazzle"),
+        entry<Ninepazzle>("ninepazzle"),
         notBuiltYet("slotmashine"),
         notBuiltYet("keysearch2"),
         notBuiltYet("manasugo"),

@@ -1,0 +1,142 @@
+#include "games/ninepazzle/ninepazzle.h"
+
+#include "runtime/check.h"
+
+#include <string>
+
+// Timers:
+//   Timer1   2500 ms  running from load         hides the title card Image3, then stops
+//   waitflg   300 ms  from the completing move  tick 1: tile 9 into the last cell;
+//                                               tick 2: Win banner and Command1, then stops
+
+namespace rinne {
+namespace {
+using namespace rt;
+using ninepazzle::cellCount;
+using ninepazzle::lastCell;
+
+constexpr int ninthTileTick = 1;
+constexpr int winBannerTick = 2;
+
+constexpr int pitchPx = 72;
+constexpr int tilePx = 70;
+constexpr int rowsTopPx = 160;
+constexpr int exampleLeftPx = 32;
+constexpr int boardLeftPx = 344;
+
+// The library's picture of tile v is puznum(v - 1); the example and the board carry the same
+// pictures from the start.
+std::string tilePicture(int tile)
+{
+    return "sozai_puznum_" + std::to_string(tile - 1);
+}
+
+Rect cellRect(int leftPx, int cell)
+{
+    return pxRect(leftPx + pitchPx * (cell % 3), rowsTopPx + pitchPx * (cell / 3), tilePx, tilePx);
+}
+
+// A frame of four lines, in twips.
+void addFrame(Layout& layout, int firstLine, int left, int top, int right, int bottom)
+{
+    const auto name = [&](int n) { return "Line" + std::to_string(firstLine + n); };
+    layout.push_back(line(name(0), left, top, right, top));
+    layout.push_back(line(name(1), right, top, right, bottom));
+    layout.push_back(line(name(2), left, bottom, right, bottom));
+    layout.push_back(line(name(3), left, top, left, bottom));
+}
+
+// Back to front: the Win banner stands over the board, the title card over everything.
+Layout makeLayout()
+{
+    Layout layout = {
+        label("label", pxRect(48, 40, 417, 33), "例のように並べてください").points(20.25),
+        label("Label1", pxRect(64, 128, 49, 25), "（例）").points(15.75),
+    };
+    for (int k = 0; k < lastCell; ++k)
+        layout.push_back(image("Image1", cellRect(exampleLeftPx, k), tilePicture(k + 1)).at(k));
+    addFrame(layout, 1, 240, 1680, 4200, 6480);
+    const ninepazzle::NineBoard start;
+    for (int i = 0; i < cellCount; ++i) {
+        const int tile = start.tileIn(i);
+        layout.push_back(image("puzmove", cellRect(boardLeftPx, i), tile == ninepazzle::emptyCell ? "" : tilePicture(tile)).at(i));
+    }
+    addFrame(layout, 5, 5040, 2280, 8400, 5640);
+    layout.push_back(image("Image2", pxRect(528, 24, 25, 25)));
+    layout.push_back(image("mark", pxRect(48, 136, 500, 185)).hidden());
+    layout.push_back(button("Command1", pxRect(416, 392, 137, 49), "そして扉が開かれた").hidden());
+    layout.push_back(image("Image3", pxRect(0, 0, 640, 480), "ninepazzle_Image3"));
+    layout.push_back(timer("Timer1", 2500, true));
+    layout.push_back(timer("waitflg", 300, false));
+    return layout;
+}
+
+const WindowSpec windowSpec{"パズルを完成させよ", 640, 474, Border::Fixed, {}};
+} // namespace
+
+Ninepazzle::Ninepazzle(ScreenManager& manager) : Screen(manager, "ninepazzle", windowSpec, makeLayout())
+{
+    for (int i = 0; i < cellCount; ++i)
+        image("puzmove", i).onClick([this, i] { puzmoveClick(i); });
+    timer("Timer1").onTick([this] {
+        image("Image3").setVisible(false);
+        timer("Timer1").setEnabled(false);
+    });
+    timer("waitflg").onTick([this] { waitflgTick(); });
+    button("Command1").onClick([this] { handOver("mesarea3"); });
+}
+
+void Ninepazzle::formLoad()
+{
+    board = ninepazzle::NineBoard();
+}
+
+void Ninepazzle::formUnload()
+{
+    unloadOther("sozai");
+}
+
+// Clicks that are no move (the empty cell, a cell too far away, anything once solved) are ignored
+// without a word.
+void Ninepazzle::puzmoveClick(int clickedIndex)
+{
+    if (board.canSlide(clickedIndex))
+        moveTile(clickedIndex);
+}
+
+void Ninepazzle::moveTile(int clickedIndex)
+{
+    image("puzmove", board.hole()).copyPicture(image("puzmove", clickedIndex));
+    image("puzmove", clickedIndex).copyPicture(image("Image2"));
+    switch (board.slide(clickedIndex)) {
+    case ninepazzle::Slide::Moved:
+        return;
+    case ninepazzle::Slide::Solved:
+        startCompletion();
+        return;
+    }
+}
+
+// The board is already locked; the banner holder is shown empty and only gets its picture later.
+void Ninepazzle::startCompletion()
+{
+    clearTick = 0;
+    timer("waitflg").setEnabled(true);
+    image("mark").setVisible(true);
+}
+
+void Ninepazzle::waitflgTick()
+{
+    ++clearTick;
+    RT_CHECK(clearTick <= winBannerTick, "waitflg ticked on after the completion sequence");
+    if (clearTick == ninthTileTick)
+        image("puzmove", lastCell).copyPicture(other("sozai").image("puznum", lastCell));
+    if (clearTick == winBannerTick) {
+        image("mark").copyPicture(other("sozai").image("hanmark", 1));
+        button("Command1").setVisible(true);
+        // Nothing follows; an idle screen would otherwise tick for ever.
+        timer("waitflg").setEnabled(false);
+    }
+}
+
+} // namespace rinne
