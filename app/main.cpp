@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QWidget>
 
 #include <charconv>
 #include <cstdio>
@@ -25,11 +26,25 @@ const char* const usage =
     "  --seed N   make every reseed of the random source derive from N, so the same seed and\n"
     "             the same clicks at the same times replay the same run\n"
     "  --speed F  run the game's clock F times faster (1 to 100): every interval, wait and tick\n"
+    "  --exit-after-first-paint\n"
+    "             quit as soon as the first window has painted (start-up benchmarks)\n"
     "  --help     show this text\n";
 
 struct Options {
     std::optional<std::uint64_t> seed;
     double speed = 1.0;
+    bool exitAfterFirstPaint = false;
+};
+
+// Start-up is measured up to the moment the title window has really painted.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
 };
 
 template <class T> bool parse(std::string_view text, T& value)
@@ -65,6 +80,8 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return false;
             }
             options.speed = speed;
+        } else if (arg == "--exit-after-first-paint") {
+            options.exitAfterFirstPaint = true;
         } else {
             std::fprintf(stderr, "rinne-rescue: unknown option '%s'\n\n%s", argv[i], usage);
             exitCode = 2;
@@ -95,6 +112,9 @@ int main(int argc, char** argv)
                             options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());
     host.attach(manager);
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (options.exitAfterFirstPaint)
+        app.installEventFilter(&quitAfterFirstPaint);
     manager.start("maintitle");
     return app.exec();
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the game against a bare Qt 6 window, in one run, under Xvfb.
+# Needs hyperfine and xvfb (apt-get install hyperfine xvfb). Prints the figures and their ratios.
+#   tools/bench/startup.sh [build-dir]      (default: build-release, configured by play.sh)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-release}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINNE_TESTS=OFF > /dev/null
+cmake --build "$build" --target bench > /dev/null
+
+display=:97
+Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb' EXIT
+sleep 1
+export DISPLAY=$display
+
+game="$build/rinne-rescue --exit-after-first-paint"
+bare="$build/bare-window"
+hyperfine --warmup 5 --runs 40 --export-json /tmp/rinne-startup.json "$bare" "$game"
+
+peak() { /usr/bin/time -f %M $1 2>&1 >/dev/null | tail -n 1; }
+bare_kb=$(peak "$bare")
+game_kb=$(peak "$game")
+python3 - "$bare_kb" "$game_kb" <<'PY'
+import json, sys
+runs = {r["command"].split()[0].split("/")[-1]: r for r in json.load(open("/tmp/rinne-startup.json"))["results"]}
+bare, game = runs["bare-window"]["mean"], runs["rinne-rescue"]["mean"]
+bare_kb, game_kb = int(sys.argv[1]), int(sys.argv[2])
+print(f"start-up to first paint: bare {bare*1000:.1f} ms, game {game*1000:.1f} ms, ratio {game/bare:.2f} (target 1.3)")
+print(f"peak memory (max RSS):   bare {bare_kb/1024:.1f} MB, game {game_kb/1024:.1f} MB, ratio {game_kb/bare_kb:.2f} (target 1.5)")
+PY
