@@ -16,7 +16,7 @@ sleep 1
 export DISPLAY=$display
 
 game="$build/rinne-rescue --exit-after-first-paint"
-bare="$build/bare-window"
+bare="$build/tools/bench/bare-window"
 hyperfine --warmup 5 --runs 40 --export-json /tmp/rinne-startup.json "$bare" "$game"
 
 peak() { /usr/bin/time -f %M $1 2>&1 >/dev/null | tail -n 1; }
