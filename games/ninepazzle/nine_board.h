@@ -6,7 +6,7 @@
 // A tile may slide when its cell number differs from the empty cell's by 3 (above or below) or by 1.
 // The rule looks only at that difference, so cells 2 and 3, and cells 5 and 6, count as neighbours
 // although they sit at opposite ends of two rows: a tile can slide from the end of one row to the
-// start of the next and back. That is how the game has always played; the board is not a grid here.
+// start of the next and back. The shortcut belongs to the puzzle; a grid rule would lose it.
 
 #include <array>
 #include <cstdint>
@@ -15,8 +15,7 @@ namespace rinne::ninepazzle {
 
 constexpr int cellCount = 9;
 constexpr int emptyCell = 0; // the "tile" number of the empty cell
-
-// The only tile 9 ever shown is the picture that fills the last cell once the puzzle is solved.
+// Where the empty cell starts and ends; tile 9 only ever appears there, as a picture, once solved.
 constexpr int lastCell = cellCount - 1;
 
 enum class Slide { Moved, Solved };
