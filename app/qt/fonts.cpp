@@ -15,9 +15,10 @@ void installGameFonts()
 {
     const QStringList candidates = {QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
     QStringList available;
-    const QStringList families = QFontDatabase::families();
+    // Asking for the two families only: listing every family would populate the whole font database,
+    // which costs start-up time on a machine with large CJK collections.
     for (const QString& family : candidates) {
-        if (families.contains(family))
+        if (QFontDatabase::hasFamily(family))
             available << family;
     }
     if (available.isEmpty()) {
