@@ -4,6 +4,7 @@
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
 #include "games/ninepazzle/ninepazzle.h"
+#include "story/story_screens.h"
 
 #include <memory>
 
@@ -25,18 +26,18 @@ std::vector<rt::ScreenEntry> gameScreens()
         entry<Maintitle>("maintitle"),
         entry<Warpzone>("warpzone"),
         entry<PictureLibrary>("sozai"),
-        notBuiltYet("mesarea1"),
-        notBuiltYet("mesarea2"),
-        notBuiltYet("mesarea3"),
-        notBuiltYet("mesarea4"),
-        notBuiltYet("mesarea5"),
-        notBuiltYet("mesarea6"),
-        notBuiltYet("mesarea7"),
-        notBuiltYet("mesareaepi1"),
-        notBuiltYet("mesareaepi2"),
-        notBuiltYet("mesareaepi3"),
-        notBuiltYet("gameover"),
-        notBuiltYet("gameover2"),
+        storyScreen("mesarea1"),
+        storyScreen("mesarea2"),
+        storyScreen("mesarea3"),
+        storyScreen("mesarea4"),
+        storyScreen("mesarea5"),
+        storyScreen("mesarea6"),
+        storyScreen("mesarea7"),
+        storyScreen("mesareaepi1"),
+        storyScreen("mesareaepi2"),
+        storyScreen("mesareaepi3"),
+        storyScreen("gameover"),
+        storyScreen("gameover2"),
         entry<Ninepazzle>("ninepazzle"),
         notBuiltYet("slotmashine"),
         notBuiltYet("keysearch2"),

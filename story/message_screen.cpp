@@ -1,0 +1,266 @@
+#include "story/message_screen.h"
+
+#include "runtime/check.h"
+#include "runtime/conversions.h"
+
+#include <string_view>
+
+// Timers of a message screen:
+//   messagewaittimer   45 ms    counts `waitTicks` down; at 0 the next line starts typing (startLine)
+//   messagedisp        20 ms    types one character; after the last one, endLine
+//   imagevisi/imgvisi  per screen, after the last line of a picture-ending screen: shows Image1
+//   omake              1000 ms  (mesareaepi3) after the picture: the hint box, once
+//
+// A line is followed by a pause of ten wait ticks, or of one after a quickNext line. Every click
+// handler stops both typing timers first, so a click never races a tick.
+
+namespace rinne {
+namespace {
+using namespace rt;
+
+constexpr int lineWidthTwips = 9135;
+constexpr int lineHeightTwips = 615;
+constexpr int pauseTicks = 10;
+constexpr int quickPauseTicks = 1;
+// The run's thirty minutes, as the first clock screen holds them.
+constexpr std::int16_t runSeconds = 1800;
+
+const char* const hintTitle = "ヒント";
+const char* const hintText = "タイトル画面で、タイトルの文字を10回～20回程度連打すると続きからが遊べるようになります";
+
+Layout makeLayout(const MessageScreenSpec& spec)
+{
+    Layout layout;
+    for (int i = 0; i < pageSlots; ++i) {
+        const Rect rect{spec.lines.leftTwips, spec.lines.topsTwips[i], lineWidthTwips, lineHeightTwips};
+        layout.push_back(label("meslabel1", rect).at(i).points(15.75));
+    }
+    if (spec.clock) {
+        for (const ControlSpec& control : clock::storyLabels(spec.clock->at, spec.clock->minute, spec.clock->second))
+            layout.push_back(control);
+        if (spec.clock->nokoritimeyou) {
+            const ControlSpec seconds = label("nokoritimeyou", pxRect(8, 0, 33, 17), spec.clock->nokoritimeyou);
+            layout.push_back(spec.clock->showsSeconds ? seconds : seconds.hidden());
+        }
+    }
+    // The closing picture covers the text once shown.
+    if (spec.picture)
+        layout.push_back(image("Image1", pxRect(0, 0, 640, 480), spec.picture->picture).hidden());
+    const Rect buttonRect = pxRect(spec.buttonXPx, spec.buttonYPx, 121, 33);
+    layout.push_back(button("Command2", buttonRect, "NEXT PAGE").hidden());
+    if (!spec.picture)
+        layout.push_back(button("Command1", buttonRect, spec.finalCaption).hidden());
+    layout.push_back(timer("messagewaittimer", 45, false));
+    layout.push_back(timer("messagedisp", 20, false));
+    if (spec.picture) {
+        layout.push_back(timer(spec.picture->timerName, spec.picture->delayMs, false));
+        if (spec.picture->showsHint)
+            layout.push_back(timer("omake", 1000, false));
+    }
+    return layout;
+}
+
+} // namespace
+
+MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenSpec& spec, std::shared_ptr<const StoryText> text)
+    : Screen(manager, spec.name, spec.window, makeLayout(spec)), m_spec(spec), m_text(std::move(text))
+{
+    RT_CHECK(m_text != nullptr, "a message screen needs its text");
+    timer("messagewaittimer").onTick([this] {
+        --waitTicks;
+        if (waitTicks == 0)
+            startLine();
+    });
+    timer("messagedisp").onTick([this] { typeCharacter(); });
+    button("Command2").onClick([this] { turnPage(); });
+
+    // Clicks on the clock labels are not bound: they do nothing.
+    form().onClick([this] { completeLine(); });
+    form().onDblClick([this] { completeLine(); });
+    for (int i = 0; i < pageSlots; ++i) {
+        lineLabel(i).onClick([this] { completeLine(); });
+        lineLabel(i).onDblClick([this] { completeLine(); });
+    }
+
+    if (m_spec.picture) {
+        timer(m_spec.picture->timerName).onTick([this] { showPicture(); });
+        if (m_spec.picture->showsHint)
+            timer("omake").onTick([this] { showHint(); });
+    } else {
+        button("Command1").onClick([this] { goToNextScreen(); });
+    }
+}
+
+void MessageScreen::formLoad()
+{
+    const std::vector<StoryLine>& lines = m_text->lines;
+    RT_CHECK(lines.size() <= storyLines.size(), "a story text has at most 101 lines");
+    storyLines.fill({});
+    quickNext.fill(0);
+    pageEnd.fill(0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        storyLines[i] = lines[i].text;
+        quickNext[i] = lines[i].quickNext ? 1 : 0;
+        pageEnd[i] = lines[i].pageEnd ? 1 : 0;
+    }
+    lineCount = static_cast<std::int16_t>(lines.size());
+    textIndex = 0;
+    lineSlot = 0;
+    charCount = 0;
+    lineLength = 0;
+    restText.clear();
+    waitTicks = pauseTicks;
+    m_phase = Phase::Pausing;
+    if (m_spec.clock && !m_spec.clock->nokoritimeyou)
+        startSeconds = runSeconds;
+    timer("messagewaittimer").setEnabled(true);
+}
+
+void MessageScreen::formUnload()
+{
+    if (m_spec.unloadsPictureLibrary)
+        unloadOther("sozai");
+}
+
+void MessageScreen::startLine()
+{
+    timer("messagewaittimer").setEnabled(false);
+    restText = storyLine(textIndex);
+    charCount = 0;
+    lineLength = static_cast<std::int16_t>(Len(restText));
+    m_phase = Phase::Typing;
+    timer("messagedisp").setEnabled(true);
+}
+
+void MessageScreen::typeCharacter()
+{
+    Label& slot = lineLabel(lineSlot);
+    slot.setCaption(slot.caption() + Mid(restText, 1, 1));
+    ++charCount;
+    if (charCount == lineLength)
+        endLine();
+    else
+        restText = Right(restText, lineLength - charCount);
+}
+
+void MessageScreen::endLine()
+{
+    timer("messagedisp").setEnabled(false);
+    ++lineSlot;
+    waitTicks = quickNext[static_cast<std::size_t>(textIndex)] == 1 ? quickPauseTicks : pauseTicks;
+    ++textIndex;
+    const bool pageEndMark = pageEnd[static_cast<std::size_t>(textIndex - 1)] == 1;
+    switch (afterLine(textIndex, lineCount, pageEndMark, lineSlot)) {
+    case AfterLine::TextEnd:
+        if (m_spec.picture) {
+            finishText();
+        } else {
+            m_phase = Phase::TextEnd;
+            button("Command1").setVisible(true);
+        }
+        return;
+    case AfterLine::PageEnd:
+        m_phase = Phase::PageEnd;
+        button("Command2").setVisible(true);
+        return;
+    case AfterLine::NextLine:
+        m_phase = Phase::Pausing;
+        timer("messagewaittimer").setEnabled(true);
+        return;
+    }
+}
+
+void MessageScreen::turnPage()
+{
+    clearPage();
+    // The new page's first line waits for the pause its predecessor set.
+    m_phase = Phase::Pausing;
+    timer("messagewaittimer").setEnabled(true);
+    button("Command2").setVisible(false);
+}
+
+void MessageScreen::clearPage()
+{
+    for (int i = 0; i < pageSlots; ++i)
+        lineLabel(i).setCaption({});
+    lineSlot = 0;
+}
+
+void MessageScreen::completeLine()
+{
+    timer("messagewaittimer").setEnabled(false);
+    timer("messagedisp").setEnabled(false);
+    switch (m_phase) {
+    case Phase::Pausing:
+    case Phase::Typing:
+        // Replaces whatever part of the line was typed; in a pause, the next line comes whole.
+        lineLabel(lineSlot).setCaption(storyLine(textIndex));
+        endLine();
+        return;
+    case Phase::PageEnd:
+    case Phase::TextEnd:
+    case Phase::Finished:
+        return;
+    }
+}
+
+void MessageScreen::finishText()
+{
+    m_phase = Phase::Finished;
+    timer(m_spec.picture->timerName).setEnabled(true);
+}
+
+void MessageScreen::showPicture()
+{
+    const PictureEnding& ending = *m_spec.picture;
+    image("Image1").setVisible(true);
+    button("Command2").setVisible(false);
+    if (ending.showsHint)
+        timer("omake").setEnabled(true);
+    switch (ending.repeat) {
+    case PictureEnding::Repeat::Once:
+        timer(ending.timerName).setEnabled(false);
+        return;
+    case PictureEnding::Repeat::KeepTicking:
+        // Each further tick shows the picture that is already shown.
+        return;
+    }
+}
+
+void MessageScreen::showHint()
+{
+    // No tick of omake arrives while its own handler waits in the box, so the hint shows once.
+    msgBox(hintText, hintTitle);
+    timer("omake").setEnabled(false);
+}
+
+void MessageScreen::goToNextScreen()
+{
+    if (!m_spec.clock) {
+        handOver(m_spec.nextScreen);
+        return;
+    }
+    const double remaining = remainingSeconds();
+    handOver(m_spec.nextScreen, [remaining](Screen& game) { clock::carryIntoGame(remaining, game); });
+}
+
+double MessageScreen::remainingSeconds()
+{
+    if (m_spec.clock->nokoritimeyou)
+        return label("nokoritimeyou").number();
+    return startSeconds;
+}
+
+Label& MessageScreen::lineLabel(int slot)
+{
+    RT_CHECK(slot >= 0 && slot < pageSlots, "a page has twelve line labels");
+    return label("meslabel1", slot);
+}
+
+const std::string& MessageScreen::storyLine(int index) const
+{
+    RT_CHECK(index >= 0 && index < lineCount, "the line being shown lies inside the text");
+    return storyLines[static_cast<std::size_t>(index)];
+}
+
+} // namespace rinne

@@ -1,0 +1,107 @@
+#pragma once
+// The message screen: the story is told on twelve of them, each typing its text letter by letter onto
+// twelve line labels, a page at a time, pausing between lines and waiting for the player at every page
+// end (NEXT PAGE) and at the end of the text (a final button, or a closing picture). A click on the
+// window or on a line label shows the current line whole at once.
+//
+// The engine is written once here; what differs between the twelve screens (window, where the lines
+// and buttons stand, the final button and where it leads, the frozen clock, the closing picture) is
+// a MessageScreenSpec, and the catalogue (story_screens.cpp) holds the twelve of them.
+
+#include "flow/game_clock.h"
+#include "runtime/screen.h"
+#include "story/story_page.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rinne {
+
+// Where the twelve line labels of a page stand; all are 9135 x 615 twips.
+struct LineLayout {
+    int leftTwips = 0;
+    std::array<int, pageSlots> topsTwips{};
+};
+
+// The game clock as a story screen shows it between two games: standing still, with the design values
+// a warp shows. A screen that shows it is the step into a timed game, so its final button carries it.
+struct StoryClock {
+    clock::Placement at;
+    const char* minute = "";
+    const char* second = "";
+    // The remaining seconds as the caption of `nokoritimeyou`; nullptr on the first clock screen, where
+    // the run's thirty minutes are the form variable `startSeconds` and there is no such label.
+    const char* nokoritimeyou = nullptr;
+    bool showsSeconds = false; // `nokoritimeyou` visible in the top-left corner
+};
+
+// After the last line some screens show a full-window picture instead of a final button.
+struct PictureEnding {
+    enum class Repeat { Once, KeepTicking };
+    const char* timerName = "";
+    int delayMs = 0;
+    const char* picture = "";
+    Repeat repeat = Repeat::Once;
+    bool showsHint = false; // the way into the area select, one second after the picture
+};
+
+struct MessageScreenSpec {
+    const char* name = "";
+    rt::WindowSpec window;
+    LineLayout lines;
+    int buttonXPx = 0; // NEXT PAGE and the final button share one place
+    int buttonYPx = 0;
+    // The final button; ignored on a screen with a picture ending, which has none.
+    const char* finalCaption = "";
+    const char* nextScreen = "";
+    std::optional<StoryClock> clock;
+    std::optional<PictureEnding> picture;
+    bool unloadsPictureLibrary = false;
+};
+
+class MessageScreen : public rt::Screen {
+public:
+    MessageScreen(rt::ScreenManager& manager, const MessageScreenSpec& spec, std::shared_ptr<const StoryText> text);
+    void formLoad() override;
+    void formUnload() override;
+
+private:
+    // Pausing and Typing take clicks; the others wait for a button or, once Finished, for nothing.
+    // Finished is the `textFinished` flag of the picture-ending screens.
+    enum class Phase { Pausing, Typing, PageEnd, TextEnd, Finished };
+
+    void startLine();
+    void typeCharacter();
+    void endLine();
+    void turnPage();
+    void clearPage();
+    void completeLine();
+    void finishText();
+    void showPicture();
+    void showHint();
+    void goToNextScreen();
+    double remainingSeconds();
+    rt::Label& lineLabel(int slot);
+    const std::string& storyLine(int index) const;
+
+    const MessageScreenSpec& m_spec;
+    std::shared_ptr<const StoryText> m_text;
+    Phase m_phase = Phase::Pausing;
+
+    std::array<std::string, storyCapacity> storyLines{};
+    std::array<std::int16_t, storyCapacity> quickNext{};
+    std::array<std::int16_t, storyCapacity> pageEnd{};
+    std::int16_t lineCount = 0;
+    std::int16_t textIndex = 0;
+    std::int16_t lineSlot = 0;
+    std::int16_t charCount = 0;
+    std::int16_t lineLength = 0;
+    std::string restText;
+    std::int16_t waitTicks = 10;
+    std::int16_t startSeconds = 0;
+};
+
+} // namespace rinne

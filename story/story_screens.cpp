@@ -1,0 +1,104 @@
+#include "story/story_screens.h"
+
+#include "runtime/check.h"
+#include "story/story_text.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace rinne {
+namespace {
+using rt::Border;
+using Repeat = PictureEnding::Repeat;
+
+constexpr std::array<int, pageSlots> evenTops(int firstTopTwips)
+{
+    std::array<int, pageSlots> tops{};
+    for (int i = 0; i < pageSlots; ++i)
+        tops[static_cast<std::size_t>(i)] = firstTopTwips + 480 * i;
+    return tops;
+}
+
+constexpr LineLayout standardLines{480, evenTops(360)};
+constexpr LineLayout epilogueLines{360, evenTops(360)};
+// Hand-placed on the time-up screen, hence the uneven steps.
+constexpr LineLayout gameoverLines{360, {120, 600, 1080, 1560, 2040, 2400, 2880, 3480, 3960, 4440, 4920, 5400}};
+constexpr LineLayout gameover2Lines{480, evenTops(240)};
+
+const rt::WindowSpec messagePart{"メッセージパート", 659, 473, Border::Fixed, {}};
+const rt::WindowSpec lastMessagePart{"メッセージパート", 657, 471, Border::Sizable, {}};
+const rt::WindowSpec epilogue{"エピローグ", 659, 473, Border::Fixed, {}};
+const rt::WindowSpec lastEpilogue{"エピローグ", 638, 473, Border::Fixed, {}};
+const rt::WindowSpec timeUp{"げーむおーばー", 638, 452, Border::Fixed, {}};
+const rt::WindowSpec bossDefeat{"げーむおーばー", 638, 478, Border::Fixed, {}};
+
+// minute, "分", second, "秒"
+constexpr clock::Placement clockAt448{448, 0, 504, 0, 520, 0, 576, 0};
+constexpr clock::Placement clockAt464{464, 0, 520, 0, 536, 0, 592, 0};
+constexpr clock::Placement clockAt472{472, 0, 528, 0, 544, 0, 600, 0};
+constexpr clock::Placement clockAt488{488, 0, 528, 0, 544, 0, 600, 0};
+
+std::vector<MessageScreenSpec> makeSpecs()
+{
+    //        name           window           lines           button     final caption     next screen
+    //        clock: placement, minute, second, nokoritimeyou, shown       picture ending      unloads sozai
+    return {
+        {"mesarea1", messagePart, standardLines, 256, 432, "NEXT AREA", "mesarea2", {}, {}, false},
+        {"mesarea2", messagePart, standardLines, 248, 432, "Challenge", "ninepazzle", {}, {}, false},
+        {"mesarea3", messagePart, standardLines, 280, 432, "挑戦っ！", "slotmashine",
+         StoryClock{clockAt448, "30", "0", nullptr, false}, {}, false},
+        {"mesarea4", messagePart, standardLines, 256, 432, "Challenge", "keysearch2",
+         StoryClock{clockAt464, "26", "40", "1600", false}, {}, false},
+        {"mesarea5", messagePart, standardLines, 256, 432, "BUTTLE", "movemove",
+         StoryClock{clockAt464, "18", "31", "1111", true}, {}, false},
+        {"mesarea6", messagePart, standardLines, 256, 432, "Challenge", "purasufight",
+         StoryClock{clockAt472, "16", "20", "980", false}, {}, false},
+        {"mesarea7", lastMessagePart, standardLines, 256, 432, "Challenge", "bossbuttle",
+         StoryClock{clockAt488, "8", "0", "480", false}, {}, false},
+        {"mesareaepi1", epilogue, epilogueLines, 248, 432, "次のパートへ", "mesareaepi2", {}, {}, true},
+        {"mesareaepi2", epilogue, standardLines, 256, 432, "数時間後・・", "mesareaepi3", {}, {}, true},
+        {"mesareaepi3", lastEpilogue, standardLines, 256, 432, "", "", {},
+         PictureEnding{"imagevisi", 2000, "mesareaepi3_Image1", Repeat::Once, true}, false},
+        {"gameover", timeUp, gameoverLines, 248, 416, "", "", {},
+         PictureEnding{"imagevisi", 1000, "gameover_Image1", Repeat::KeepTicking, false}, true},
+        {"gameover2", bossDefeat, gameover2Lines, 256, 424, "", "", {},
+         PictureEnding{"imgvisi", 1000, "gameover_Image1", Repeat::Once, false}, false},
+    };
+}
+
+std::shared_ptr<const StoryText> loadStoryText(std::string_view name)
+{
+    const std::string_view source = embeddedStoryText(name);
+    if (source.empty())
+        std::fprintf(stderr, "rinne-rescue: no story text for %.*s\n", static_cast<int>(name.size()), name.data());
+    RT_CHECK(!source.empty(), "every message screen has its text built in");
+    return std::make_shared<const StoryText>(parseStoryText(source));
+}
+
+} // namespace
+
+const std::vector<MessageScreenSpec>& storyScreenSpecs()
+{
+    static const std::vector<MessageScreenSpec> specs = makeSpecs();
+    return specs;
+}
+
+const MessageScreenSpec& storyScreenSpec(std::string_view name)
+{
+    for (const MessageScreenSpec& spec : storyScreenSpecs()) {
+        if (spec.name == name)
+            return spec;
+    }
+    RT_CHECK(false, "not a message screen");
+}
+
+rt::ScreenEntry storyScreen(const char* name)
+{
+    const MessageScreenSpec& spec = storyScreenSpec(name);
+    std::shared_ptr<const StoryText> text = loadStoryText(name);
+    return {name, [&spec, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+                return std::make_unique<MessageScreen>(manager, spec, text);
+            }};
+}
+
+} // namespace rinne
