@@ -4,6 +4,7 @@
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
 #include "games/ninepazzle/ninepazzle.h"
+#include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         storyScreen("gameover"),
         storyScreen("gameover2"),
         entry<Ninepazzle>("ninepazzle"),
-        notBuiltYet("slotmashine"),
+        entry<Slotmashine>("slotmashine"),
         notBuiltYet("keysearch2"),
         notBuiltYet("manasugo"),
         notBuiltYet("movemove"),
