@@ -133,7 +133,9 @@ void Simulation::showMessageBox(const std::string& text, const std::string& titl
     if (m_messageBoxHook)
         m_messageBoxHook(m_messageBoxes[index]);
     // The player reads; the game's other timers keep running meanwhile.
-    runUntil(m_nowMs + m_messageBoxDelayMs);
+    const std::int64_t delayMs = m_messageBoxDelay(m_messageBoxes[index]);
+    RT_CHECK(delayMs >= 0, "a message box closes after it opens");
+    runUntil(m_nowMs + delayMs);
     m_messageBoxes[index].closedMs = m_nowMs;
 }
 

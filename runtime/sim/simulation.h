@@ -45,7 +45,12 @@ public:
 
     // How long the player leaves each message box open (default: closes it at once), and a hook
     // that runs while a box is open (to try clicks meanwhile, say).
-    void setMessageBoxDelay(std::int64_t ms) { m_messageBoxDelayMs = ms; }
+    void setMessageBoxDelay(std::int64_t ms)
+    {
+        m_messageBoxDelay = [ms](const MessageBoxRecord&) { return ms; };
+    }
+    // Or a delay decided per box, from its text and title.
+    void setMessageBoxDelay(std::function<std::int64_t(const MessageBoxRecord&)> delay) { m_messageBoxDelay = std::move(delay); }
     void onMessageBox(std::function<void(const MessageBoxRecord&)> hook) { m_messageBoxHook = std::move(hook); }
     const std::vector<MessageBoxRecord>& messageBoxes() const { return m_messageBoxes; }
 
@@ -77,10 +82,11 @@ private:
 
     std::int64_t m_nowMs = 0;
     int m_openWindows = 0;
-    std::int64_t m_messageBoxDelayMs = 0;
+    std::function<std::int64_t(const MessageBoxRecord&)> m_messageBoxDelay = [](const MessageBoxRecord&) {
+        return std::int64_t{0};
+    };
     std::function<void(const MessageBoxRecord&)> m_messageBoxHook;
     std::vector<MessageBoxRecord> m_messageBoxes;
-    std::string m_currentHandlerScreen;
     ScriptedRandom m_random;
     ScreenManager m_manager;
 };
