@@ -72,20 +72,21 @@ std::vector<std::string> Simulation::visibleScreens() const
 
 void Simulation::click(std::string_view screenName, std::string_view control, int index)
 {
-    Screen& target = screen(screenName);
-    Control* found = target.find(control, index);
-    RT_CHECK(found != nullptr, "clicking a control the screen does not have");
-    const Rect& r = found->rect();
-    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, false);
+    clickControl(screenName, control, index, false);
 }
 
 void Simulation::doubleClick(std::string_view screenName, std::string_view control, int index)
+{
+    clickControl(screenName, control, index, true);
+}
+
+void Simulation::clickControl(std::string_view screenName, std::string_view control, int index, bool twice)
 {
     Screen& target = screen(screenName);
     Control* found = target.find(control, index);
     RT_CHECK(found != nullptr, "clicking a control the screen does not have");
     const Rect& r = found->rect();
-    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, true);
+    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, twice);
 }
 
 void Simulation::clickAt(std::string_view screenName, int xPx, int yPx)

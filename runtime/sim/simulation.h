@@ -68,6 +68,7 @@ public:
 
 private:
     void runUntil(std::int64_t targetMs);
+    void clickControl(std::string_view screen, std::string_view control, int index, bool twice);
     void clickPoint(Screen& screen, int xTwips, int yTwips, bool twice);
 
     // UiHost
