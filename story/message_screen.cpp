@@ -28,33 +28,34 @@ constexpr std::int16_t runSeconds = 1800;
 const char* const hintTitle = "ヒント";
 const char* const hintText = "タイトル画面で、タイトルの文字を10回～20回程度連打すると続きからが遊べるようになります";
 
-Layout makeLayout(const MessageScreenSpec& spec)
+Layout makeLayout(const MessageScreenDesign& design)
 {
     Layout layout;
     for (int i = 0; i < pageSlots; ++i) {
-        const Rect rect{spec.lines.leftTwips, spec.lines.topsTwips[i], lineWidthTwips, lineHeightTwips};
+        const Rect rect{design.lines.leftTwips, design.lines.topsTwips[i], lineWidthTwips, lineHeightTwips};
         layout.push_back(label("meslabel1", rect).at(i).points(15.75));
     }
-    if (spec.clock) {
-        for (const ControlSpec& control : clock::storyLabels(spec.clock->at, spec.clock->minute, spec.clock->second))
+    if (design.clock) {
+        const StoryClock& shown = *design.clock;
+        for (const ControlSpec& control : clock::storyLabels(shown.at, shown.minute, shown.second))
             layout.push_back(control);
-        if (spec.clock->nokoritimeyou) {
-            const ControlSpec seconds = label("nokoritimeyou", pxRect(8, 0, 33, 17), spec.clock->nokoritimeyou);
-            layout.push_back(spec.clock->showsSeconds ? seconds : seconds.hidden());
+        if (design.clock->nokoritimeyou) {
+            const ControlSpec seconds = label("nokoritimeyou", pxRect(8, 0, 33, 17), design.clock->nokoritimeyou);
+            layout.push_back(design.clock->showsSeconds ? seconds : seconds.hidden());
         }
     }
     // The closing picture covers the text once shown.
-    if (spec.picture)
-        layout.push_back(image("Image1", pxRect(0, 0, 640, 480), spec.picture->picture).hidden());
-    const Rect buttonRect = pxRect(spec.buttonXPx, spec.buttonYPx, 121, 33);
+    if (design.picture)
+        layout.push_back(image("Image1", pxRect(0, 0, 640, 480), design.picture->picture).hidden());
+    const Rect buttonRect = pxRect(design.buttonXPx, design.buttonYPx, 121, 33);
     layout.push_back(button("Command2", buttonRect, "NEXT PAGE").hidden());
-    if (!spec.picture)
-        layout.push_back(button("Command1", buttonRect, spec.finalCaption).hidden());
+    if (!design.picture)
+        layout.push_back(button("Command1", buttonRect, design.finalCaption).hidden());
     layout.push_back(timer("messagewaittimer", 45, false));
     layout.push_back(timer("messagedisp", 20, false));
-    if (spec.picture) {
-        layout.push_back(timer(spec.picture->timerName, spec.picture->delayMs, false));
-        if (spec.picture->showsHint)
+    if (design.picture) {
+        layout.push_back(timer(design.picture->timerName, design.picture->delayMs, false));
+        if (design.picture->showsHint)
             layout.push_back(timer("omake", 1000, false));
     }
     return layout;
@@ -62,8 +63,9 @@ Layout makeLayout(const MessageScreenSpec& spec)
 
 } // namespace
 
-MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenSpec& spec, std::shared_ptr<const StoryText> text)
-    : Screen(manager, spec.name, spec.window, makeLayout(spec)), m_spec(spec), m_text(std::move(text))
+MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& design,
+                             std::shared_ptr<const StoryText> text)
+    : Screen(manager, design.name, design.window, makeLayout(design)), m_design(design), m_text(std::move(text))
 {
     RT_CHECK(m_text != nullptr, "a message screen needs its text");
     timer("messagewaittimer").onTick([this] {
@@ -82,9 +84,9 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenSpec& sp
         lineLabel(i).onDblClick([this] { completeLine(); });
     }
 
-    if (m_spec.picture) {
-        timer(m_spec.picture->timerName).onTick([this] { showPicture(); });
-        if (m_spec.picture->showsHint)
+    if (m_design.picture) {
+        timer(m_design.picture->timerName).onTick([this] { showPicture(); });
+        if (m_design.picture->showsHint)
             timer("omake").onTick([this] { showHint(); });
     } else {
         button("Command1").onClick([this] { goToNextScreen(); });
@@ -111,14 +113,14 @@ void MessageScreen::formLoad()
     restText.clear();
     waitTicks = pauseTicks;
     m_phase = Phase::Pausing;
-    if (m_spec.clock && !m_spec.clock->nokoritimeyou)
+    if (m_design.clock && !m_design.clock->nokoritimeyou)
         startSeconds = runSeconds;
     timer("messagewaittimer").setEnabled(true);
 }
 
 void MessageScreen::formUnload()
 {
-    if (m_spec.unloadsPictureLibrary)
+    if (m_design.unloadsPictureLibrary)
         unloadOther("sozai");
 }
 
@@ -152,7 +154,7 @@ void MessageScreen::endLine()
     const bool pageEndMark = pageEnd[static_cast<std::size_t>(textIndex - 1)] == 1;
     switch (afterLine(textIndex, lineCount, pageEndMark, lineSlot)) {
     case AfterLine::TextEnd:
-        if (m_spec.picture) {
+        if (m_design.picture) {
             finishText();
         } else {
             m_phase = Phase::TextEnd;
@@ -207,12 +209,12 @@ void MessageScreen::completeLine()
 void MessageScreen::finishText()
 {
     m_phase = Phase::Finished;
-    timer(m_spec.picture->timerName).setEnabled(true);
+    timer(m_design.picture->timerName).setEnabled(true);
 }
 
 void MessageScreen::showPicture()
 {
-    const PictureEnding& ending = *m_spec.picture;
+    const PictureEnding& ending = *m_design.picture;
     image("Image1").setVisible(true);
     button("Command2").setVisible(false);
     if (ending.showsHint)
@@ -236,17 +238,17 @@ void MessageScreen::showHint()
 
 void MessageScreen::goToNextScreen()
 {
-    if (!m_spec.clock) {
-        handOver(m_spec.nextScreen);
+    if (!m_design.clock) {
+        handOver(m_design.nextScreen);
         return;
     }
     const double remaining = remainingSeconds();
-    handOver(m_spec.nextScreen, [remaining](Screen& game) { clock::carryIntoGame(remaining, game); });
+    handOver(m_design.nextScreen, [remaining](Screen& game) { clock::carryIntoGame(remaining, game); });
 }
 
 double MessageScreen::remainingSeconds()
 {
-    if (m_spec.clock->nokoritimeyou)
+    if (m_design.clock->nokoritimeyou)
         return label("nokoritimeyou").number();
     return startSeconds;
 }

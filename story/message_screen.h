@@ -6,7 +6,7 @@
 //
 // The engine is written once here; what differs between the twelve screens (window, where the lines
 // and buttons stand, the final button and where it leads, the frozen clock, the closing picture) is
-// a MessageScreenSpec, and the catalogue (story_screens.cpp) holds the twelve of them.
+// a MessageScreenDesign, and the catalogue (story_screens.cpp) holds the twelve of them.
 
 #include "flow/game_clock.h"
 #include "runtime/screen.h"
@@ -48,7 +48,7 @@ struct PictureEnding {
     bool showsHint = false; // the way into the area select, one second after the picture
 };
 
-struct MessageScreenSpec {
+struct MessageScreenDesign {
     const char* name = "";
     rt::WindowSpec window;
     LineLayout lines;
@@ -64,7 +64,7 @@ struct MessageScreenSpec {
 
 class MessageScreen : public rt::Screen {
 public:
-    MessageScreen(rt::ScreenManager& manager, const MessageScreenSpec& spec, std::shared_ptr<const StoryText> text);
+    MessageScreen(rt::ScreenManager& manager, const MessageScreenDesign& design, std::shared_ptr<const StoryText> text);
     void formLoad() override;
     void formUnload() override;
 
@@ -87,7 +87,7 @@ private:
     rt::Label& lineLabel(int slot);
     const std::string& storyLine(int index) const;
 
-    const MessageScreenSpec& m_spec;
+    const MessageScreenDesign& m_design;
     std::shared_ptr<const StoryText> m_text;
     Phase m_phase = Phase::Pausing;
 

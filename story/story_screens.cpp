@@ -38,7 +38,7 @@ constexpr clock::Placement clockAt464{464, 0, 520, 0, 536, 0, 592, 0};
 constexpr clock::Placement clockAt472{472, 0, 528, 0, 544, 0, 600, 0};
 constexpr clock::Placement clockAt488{488, 0, 528, 0, 544, 0, 600, 0};
 
-std::vector<MessageScreenSpec> makeSpecs()
+std::vector<MessageScreenDesign> makeDesigns()
 {
     //        name           window           lines           button     final caption     next screen
     //        clock: placement, minute, second, nokoritimeyou, shown       picture ending      unloads sozai
@@ -77,27 +77,27 @@ std::shared_ptr<const StoryText> loadStoryText(std::string_view name)
 
 } // namespace
 
-const std::vector<MessageScreenSpec>& storyScreenSpecs()
+const std::vector<MessageScreenDesign>& storyScreenDesigns()
 {
-    static const std::vector<MessageScreenSpec> specs = makeSpecs();
-    return specs;
+    static const std::vector<MessageScreenDesign> designs = makeDesigns();
+    return designs;
 }
 
-const MessageScreenSpec& storyScreenSpec(std::string_view name)
+const MessageScreenDesign& storyScreenDesign(std::string_view name)
 {
-    for (const MessageScreenSpec& spec : storyScreenSpecs()) {
-        if (spec.name == name)
-            return spec;
+    for (const MessageScreenDesign& design : storyScreenDesigns()) {
+        if (design.name == name)
+            return design;
     }
     RT_CHECK(false, "not a message screen");
 }
 
 rt::ScreenEntry storyScreen(const char* name)
 {
-    const MessageScreenSpec& spec = storyScreenSpec(name);
+    const MessageScreenDesign& design = storyScreenDesign(name);
     std::shared_ptr<const StoryText> text = loadStoryText(name);
-    return {name, [&spec, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
-                return std::make_unique<MessageScreen>(manager, spec, text);
+    return {name, [&design, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+                return std::make_unique<MessageScreen>(manager, design, text);
             }};
 }
 

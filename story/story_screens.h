@@ -1,6 +1,6 @@
 #pragma once
 // The twelve message screens of the story: seven story screens between the games, three epilogues
-// and two game-over screens, each one a MessageScreenSpec run by the one engine.
+// and two game-over screens, each one a MessageScreenDesign run by the one engine.
 
 #include "runtime/screen_manager.h"
 #include "story/message_screen.h"
@@ -11,8 +11,8 @@
 namespace rinne {
 
 // All twelve, in story order.
-const std::vector<MessageScreenSpec>& storyScreenSpecs();
-const MessageScreenSpec& storyScreenSpec(std::string_view name);
+const std::vector<MessageScreenDesign>& storyScreenDesigns();
+const MessageScreenDesign& storyScreenDesign(std::string_view name);
 
 // The entry of the screen list for a message screen. Its text is parsed here, once, when the list is
 // built at start-up, so a broken text stops the program before the first window opens.

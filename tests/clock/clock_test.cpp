@@ -46,7 +46,8 @@ ScreenEntry timedGame(const std::string& name, std::string loadValue, std::strin
         s.onLoad = [loadValue](TestScreen& t) { t.label("nokoritimeyou").setCaption(loadValue); };
         s.onUnload = [lastShown](TestScreen& t) {
             if (lastShown)
-                *lastShown = {t.label("nokoritimeyou").caption(), t.label("minute").caption(), t.label("second").caption()};
+                *lastShown = {t.label("nokoritimeyou").caption(), t.label("minute").caption(),
+                              t.label("second").caption()};
         };
     });
 }
@@ -56,7 +57,8 @@ std::vector<ScreenEntry> screensWith(std::vector<ScreenEntry> replacements)
 {
     std::vector<ScreenEntry> screens = gameScreens();
     for (ScreenEntry& replacement : replacements) {
-        auto same = std::find_if(screens.begin(), screens.end(), [&](const ScreenEntry& e) { return e.name == replacement.name; });
+        auto same = std::find_if(screens.begin(), screens.end(),
+                                 [&](const ScreenEntry& e) { return e.name == replacement.name; });
         if (same != screens.end())
             *same = std::move(replacement);
         else

@@ -57,7 +57,8 @@ const std::vector<Design>& designs()
 {
     static const std::vector<Design> table = {
         {"mesarea1", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "NEXT AREA",
-         {10, 7, 8, 7}, {3, 8, 14, 20}, {9, 16, 24}, {{1, ideographicBlank}, {18, ideographicBlank}, {6, asciiBlank}}, {}},
+         {10, 7, 8, 7}, {3, 8, 14, 20}, {9, 16, 24},
+         {{1, ideographicBlank}, {18, ideographicBlank}, {6, asciiBlank}}, {}},
         {"mesarea2", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 248, 432, "Challenge",
          {9, 12, 9, 9, 10, 7, 10}, {0, 5, 9, 17, 23, 27, 31, 40, 49, 51, 52, 60}, {8, 20, 29, 38, 48, 55}, {}, {}},
         {"mesarea3", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 280, 432, "挑戦っ！",

@@ -211,8 +211,8 @@ TEST(MessageEngine, NextPageClearsAllTwelveLabelsBeforeTheNextLine)
 // on a line marked quickNext.
 TEST(MessageEngine, AFullPageEndsAfterItsTwelfthLineAndKeepsThatLinesPause)
 {
-    static const MessageScreenSpec spec = [] {
-        MessageScreenSpec s = storyScreenSpec("mesarea1");
+    static const MessageScreenDesign design = [] {
+        MessageScreenDesign s = storyScreenDesign("mesarea1");
         s.name = "fixture";
         return s;
     }();
@@ -221,7 +221,7 @@ TEST(MessageEngine, AFullPageEndsAfterItsTwelfthLineAndKeepsThatLinesPause)
         text->lines.push_back({"行" + std::to_string(i), i == 11, i == 13});
     std::vector<ScreenEntry> screens = gameScreens();
     screens.push_back({"fixture", [text](ScreenManager& m) -> std::unique_ptr<Screen> {
-                           return std::make_unique<MessageScreen>(m, spec, text);
+                           return std::make_unique<MessageScreen>(m, design, text);
                        }});
     Simulation sim(std::move(screens));
     sim.start("fixture");
