@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
+#include <QLabel>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -139,8 +142,22 @@ void QtHost::controlChanged(rt::Control& control)
 
 void QtHost::showMessageBox(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    // A plain dialog rather than QMessageBox: the game's messages are one line each, and QMessageBox
+    // wraps anything wider than 500 pixels.
+    QDialog box;
+    box.setWindowTitle(QString::fromStdString(title));
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* message = new QLabel(QString::fromStdString(text), &box);
+    message->setTextFormat(Qt::PlainText);
+    message->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(message);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    buttons->setCenterButtons(true);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
     QMetaObject::invokeMethod(this, &QtHost::messageBoxShown, Qt::QueuedConnection);
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
 }

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QMessageBox>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -143,7 +143,7 @@ TEST(QtHost, TimersTickWhileAMessageBoxIsOpenExceptTheOneWaitingInIt)
     // The player closes the box once the other timer has visibly ticked meanwhile.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && otherTicks > 40)
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()); box && otherTicks > 40)
             box->accept();
     });
     closer.start(5);
