@@ -2,6 +2,7 @@
 
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
+#include "support/layout_check.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,12 @@ TEST_F(TitleScreen, OpensAsDesigned)
     EXPECT_EQ(title.window().clientWidthPx, 593);
     EXPECT_EQ(title.window().clientHeightPx, 477);
     EXPECT_EQ(title.backColor(), (Rgb{255, 192, 255}));
-    EXPECT_EQ(title.button("Command1").caption(), "はじめから");
+    testing_support::expectLayout(title, {
+        {"Label1", notAnArray, 72, 72, 489, 49, {}, true, 27.75},
+        {"Label2", notAnArray, 160, 136, 409, 49, {}, true, 18},
+        {"Command1", notAnArray, 232, 280, 129, 41, "はじめから", true},
+        {"Command2", notAnArray, 232, 336, 129, 41, "続きから", false},
+    });
     EXPECT_FALSE(title.label("Label1").caption().empty());
     EXPECT_FALSE(title.label("Label2").caption().empty());
 }
@@ -128,10 +134,15 @@ TEST(AreaSelect, BackReturnsToTheTitle)
 {
     Simulation sim(rinne::gameScreens());
     sim.start("warpzone");
+    EXPECT_EQ(sim.screen("warpzone").window().caption, "ワープゾーン");
+    EXPECT_EQ(sim.screen("warpzone").window().clientWidthPx, 537);
+    EXPECT_EQ(sim.screen("warpzone").window().clientHeightPx, 402);
     const CommandButton& back = sim.screen("warpzone").button("Command2");
     EXPECT_EQ(back.caption(), "戻る");
     EXPECT_EQ(back.rect().left, px(456));
     EXPECT_EQ(back.rect().top, px(360));
+    EXPECT_EQ(back.rect().width, px(73));
+    EXPECT_EQ(back.rect().height, px(41));
     sim.click("warpzone", "Command2");
     EXPECT_EQ(sim.loadedScreens(), std::vector<std::string>{"maintitle"});
 }

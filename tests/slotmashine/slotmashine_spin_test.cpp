@@ -16,6 +16,8 @@ const std::string teaseTitle = "期待度アップ？";
 const std::string clearTitle = "ゲームクリア";
 const std::string heroineClearText = "「やったよっ、私やったよっ！！ｂｙリンネ」";
 const std::string assistClearText = "「私の実力はこんなもんよ。ｂｙサエ」";
+const std::string assistText = "「私だって負けないわよ　ｂｙサエ」";
+const std::string teaseText = "「いくよーーーー！ｂｙリンネ」";
 
 enum class After { HeroineClear, AssistClear, HighMode, StartAgain };
 
@@ -151,6 +153,12 @@ TEST(SlotMachineScreen, WhereEachDrawLeads)
         game.pressStop();
         EXPECT_EQ(game.reels(), c.reels);
         EXPECT_EQ(game.titlesSince(0), c.titles);
+        for (const rt::MessageBoxRecord& box : game.sim.messageBoxes()) {
+            if (box.title == assistTitle)
+                EXPECT_EQ(box.text, assistText);
+            if (box.title == teaseTitle)
+                EXPECT_EQ(box.text, teaseText);
+        }
         EXPECT_EQ(game.sim.random().pending(), 0u) << "every scripted draw is used";
         expectAfterSpin(game, c.after);
     }

@@ -1,0 +1,49 @@
+#pragma once
+// Holds a screen's controls against its design table: where each stands, what it says, whether it
+// shows at load, and its font.
+
+#include "runtime/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct DesignedControl {
+    const char* name;
+    int index;          // rt::notAnArray for a single control
+    int xPx, yPx;
+    int widthPx, heightPx; // 0: not given by the design
+    std::optional<std::string> caption;
+    bool visible;
+    double points = 0;  // 0: not checked
+};
+
+inline void expectLayout(rt::Screen& screen, const std::vector<DesignedControl>& design)
+{
+    for (const DesignedControl& d : design) {
+        SCOPED_TRACE(std::string(d.name) + (d.index == rt::notAnArray ? "" : "(" + std::to_string(d.index) + ")"));
+        rt::Control* control = screen.find(d.name, d.index);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->left(), rt::px(d.xPx));
+        EXPECT_EQ(control->top(), rt::px(d.yPx));
+        if (d.widthPx > 0) {
+            EXPECT_EQ(control->width(), rt::px(d.widthPx));
+            EXPECT_EQ(control->height(), rt::px(d.heightPx));
+        }
+        EXPECT_EQ(control->visible(), d.visible);
+        if (auto* label = dynamic_cast<rt::Label*>(control)) {
+            if (d.caption)
+                EXPECT_EQ(label->caption(), *d.caption);
+            if (d.points > 0)
+                EXPECT_DOUBLE_EQ(label->font().points, d.points);
+        }
+        if (auto* button = dynamic_cast<rt::CommandButton*>(control); button && d.caption)
+            EXPECT_EQ(button->caption(), *d.caption);
+    }
+}
+
+} // namespace testing_support
