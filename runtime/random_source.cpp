@@ -30,7 +30,7 @@ void SeededRandom::Randomize()
     if (m_replaySeed)
         reseed(*m_replaySeed * 1000003u + m_randomizeCount);
     else
-        reseed(m_clockSeed());
+        reseed(m_clockSeed() * 1000003u + m_randomizeCount); // two reseeds in one millisecond still differ
 }
 
 void SeededRandom::reseed(std::uint64_t seed)

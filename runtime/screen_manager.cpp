@@ -4,6 +4,7 @@
 #include "runtime/ui_host.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace rt {
 
@@ -129,12 +130,18 @@ void ScreenManager::unloadScreen(std::string_view name)
 void ScreenManager::handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry)
 {
     // A handler whose screen is gone (time ran out while it waited in a message box) moves nothing on.
-    if (!from.isLoaded() || !isBuilt(target))
+    if (!from.isLoaded())
         return;
+    if (!isBuilt(target)) {
+        std::fprintf(stderr, "rinne-rescue: %.*s is not built yet; staying on %s\n", static_cast<int>(target.size()),
+                     target.data(), from.name().c_str());
+        return;
+    }
     EventScope scope(*this);
     showScreen(target);
-    if (carry)
-        carry(*loaded(target));
+    Screen* shown = loaded(target);
+    if (carry && shown)
+        carry(*shown);
     unloadScreen(from.name());
 }
 
@@ -253,14 +260,13 @@ std::optional<std::int64_t> ScreenManager::nextDueMs() const
 void ScreenManager::runDueTimers()
 {
     EventScope scope(*this);
-    // Each pass delivers the earliest due tick; a tick can only become due again an interval later,
-    // so the loop ends. The bound only guards against a broken clock.
-    for (int delivered = 0;; ++delivered) {
-        RT_CHECK(delivered < 1000000, "timer loop does not settle");
-        const std::int64_t now = nowMs();
+    // Only ticks due when the call began: a handler slower than its own interval must not keep the
+    // host from painting and taking input. Each timer ticks at most once per call (see below).
+    const std::int64_t callMs = nowMs();
+    for (;;) {
         Timer* next = nullptr;
         for (Timer* timer : m_timers) {
-            if (!timer->isArmed() || timer->m_inHandler || timer->m_dueMs > now)
+            if (!timer->isArmed() || timer->m_inHandler || timer->m_dueMs > callMs)
                 continue;
             if (!next || timer->m_dueMs < next->m_dueMs ||
                 (timer->m_dueMs == next->m_dueMs && timer->m_sequence < next->m_sequence))
@@ -271,18 +277,21 @@ void ScreenManager::runDueTimers()
         Timer& timer = *next;
         const std::uint64_t generation = timer.m_generation;
         const std::int64_t due = timer.m_dueMs;
+        const std::int64_t deliveredMs = nowMs();
         timer.m_inHandler = true;
         timerChanged();
         if (auto handler = timer.tickHandler())
             handler();
         timer.m_inHandler = false;
         if (timer.m_generation == generation && timer.isArmed()) {
-            // Keep the cadence; of the ticks missed while the handler ran late, one stays waiting.
+            // A late tick stands for every interval that had passed when it was delivered: no catch-up.
+            // Of the intervals that pass while its handler runs, one tick stays waiting. Either way the
+            // next tick keeps the cadence and falls after `callMs`, so the loop ends.
             const std::int64_t interval = timer.m_intervalMs;
-            std::int64_t nextDue = due + interval;
-            const std::int64_t after = nowMs();
-            if (nextDue <= after)
-                nextDue += ((after - nextDue) / interval) * interval;
+            std::int64_t nextDue = due + ((deliveredMs - due) / interval + 1) * interval;
+            const std::int64_t returnedMs = nowMs();
+            if (nextDue <= returnedMs)
+                nextDue += ((returnedMs - nextDue) / interval) * interval;
             timer.m_dueMs = nextDue;
         }
         timerChanged();
@@ -297,13 +306,14 @@ void ScreenManager::messageBox(Screen& from, const std::string& text, const std:
         return;
     ++m_messageBoxDepth;
     timerChanged();
-    m_host.showMessageBox(text, title.empty() ? std::string(programTitle) : title);
+    m_host.showMessageBox(from, text, title.empty() ? std::string(programTitle) : title);
     --m_messageBoxDepth;
 }
 
 void ScreenManager::endEvent()
 {
     m_retired.clear();
+    m_host.eventsSettled();
     timerChanged();
 }
 

@@ -26,9 +26,12 @@ public:
     // A property of a control changed; the host re-reads what it shows.
     virtual void controlChanged(Control& control) = 0;
 
-    // Shows a modal box with one OK button and returns when the player has closed it. While it is
-    // open the host keeps calling ScreenManager::runDueTimers.
-    virtual void showMessageBox(const std::string& text, const std::string& title) = 0;
+    // Shows a modal box with one OK button over the opener's window and returns when the player has
+    // closed it. While it is open the host keeps calling ScreenManager::runDueTimers.
+    virtual void showMessageBox(Screen& opener, const std::string& text, const std::string& title) = 0;
+    // No game handler is running any more (the outermost event has returned): windows of unloaded
+    // screens can go now.
+    virtual void eventsSettled() {}
 
     virtual std::int64_t nowMs() const = 0;
     // The earliest moment a timer is due changed: call ScreenManager::runDueTimers then (none: idle).

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,8 @@ QtHost::~QtHost()
 {
     for (const QPointer<GameWindow>& window : std::as_const(m_windows))
         delete window.data();
+    for (const QPointer<GameWindow>& window : std::as_const(m_retired))
+        delete window.data();
 }
 
 void QtHost::attach(rt::ScreenManager& manager)
@@ -52,17 +55,10 @@ GameWindow* QtHost::window(const rt::Screen& screen) const
 
 QWidget* QtHost::widget(const rt::Control& control) const
 {
-    GameWindow* window = this->window(control.screen());
-    if (!window)
-        return nullptr;
-    for (QObject* child : window->children()) {
-        if (child->property("rinneControl").value<const void*>() == &control)
-            return static_cast<QWidget*>(child);
-    }
-    return nullptr;
+    return m_widgets.value(&control);
 }
 
-const QPixmap& QtHost::pixmap(rt::Picture picture)
+QPixmap QtHost::pixmap(rt::Picture picture)
 {
     auto found = m_pixmaps.find(picture);
     if (found == m_pixmaps.end()) {
@@ -78,7 +74,6 @@ const QPixmap& QtHost::pixmap(rt::Picture picture)
 void QtHost::createWindow(rt::Screen& screen)
 {
     auto* window = new GameWindow(*this, screen);
-    window->setProperty("rinneScreen", QString::fromStdString(screen.name()));
     QList<QWidget*> buttons;
     // Created back to front, so later controls paint over earlier ones; buttons then go to the top.
     for (rt::Control* control : screen.controls()) {
@@ -101,8 +96,8 @@ void QtHost::createWindow(rt::Screen& screen)
             break;
         }
         if (widget) {
-            widget->setProperty("rinneControl", QVariant::fromValue<const void*>(control));
             widget->setObjectName(QString::fromStdString(control->displayName()));
+            m_widgets.insert(control, widget);
         }
     }
     for (QWidget* button : buttons)
@@ -115,9 +110,20 @@ void QtHost::destroyWindow(rt::Screen& screen)
     GameWindow* window = m_windows.take(&screen);
     if (!window)
         return;
+    for (const rt::Control* control : screen.controls())
+        m_widgets.remove(control);
     window->retire();
-    // The handler that unloaded the screen may be running inside one of this window's own events.
-    window->deleteLater();
+    m_retired << window;
+}
+
+void QtHost::eventsSettled()
+{
+    // Deleted once control is back in the event loop, after the widget event that is unwinding.
+    for (const QPointer<GameWindow>& window : std::as_const(m_retired)) {
+        if (window)
+            window->deleteLater();
+    }
+    m_retired.clear();
 }
 
 void QtHost::windowChanged(rt::Screen& screen)
@@ -140,7 +146,7 @@ void QtHost::controlChanged(rt::Control& control)
     }
 }
 
-void QtHost::showMessageBox(const std::string& text, const std::string& title)
+void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const std::string& title)
 {
     // A plain dialog rather than QMessageBox: the game's messages are one line each, and QMessageBox
     // wraps anything wider than 500 pixels.
@@ -158,6 +164,12 @@ void QtHost::showMessageBox(const std::string& text, const std::string& title)
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     layout->addWidget(buttons);
+    // Stacked over the window it blocks. Not its QObject parent: time may run out while the box is open,
+    // and the window then goes while the box still lives on this stack frame.
+    if (GameWindow* owner = window(opener)) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     QMetaObject::invokeMethod(this, &QtHost::messageBoxShown, Qt::QueuedConnection);
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
 }

@@ -33,14 +33,15 @@ public:
     // The window of a loaded screen, and the widget of one of its controls (nullptr if none).
     GameWindow* window(const rt::Screen& screen) const;
     QWidget* widget(const rt::Control& control) const;
-    const QPixmap& pixmap(rt::Picture picture);
+    QPixmap pixmap(rt::Picture picture);
 
     // UiHost
     void createWindow(rt::Screen& screen) override;
     void destroyWindow(rt::Screen& screen) override;
     void windowChanged(rt::Screen& screen) override;
     void controlChanged(rt::Control& control) override;
-    void showMessageBox(const std::string& text, const std::string& title) override;
+    void showMessageBox(rt::Screen& opener, const std::string& text, const std::string& title) override;
+    void eventsSettled() override;
     std::int64_t nowMs() const override;
     void scheduleWake(std::optional<std::int64_t> dueMs) override;
     void programEnded() override;
@@ -57,6 +58,10 @@ private:
     QTimer m_wakeTimer;
     std::optional<std::int64_t> m_scheduledDue;
     QHash<const rt::Screen*, QPointer<GameWindow>> m_windows;
+    QHash<const rt::Control*, QWidget*> m_widgets;
+    // Windows of unloaded screens, hidden, kept until no game handler runs: the handler that unloaded
+    // the screen may be inside one of the window's own events, or waiting in a message box.
+    QList<QPointer<GameWindow>> m_retired;
     QHash<rt::Picture, QPixmap> m_pixmaps;
 };
 

@@ -75,6 +75,11 @@ void GameWindow::applyWindowState()
     setVisible(m_screen.visible());
 }
 
+void GameWindow::mousePressEvent(QMouseEvent*)
+{
+    m_swallowRelease = false;
+}
+
 void GameWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_swallowRelease) {
@@ -193,7 +198,7 @@ void ImageWidget::paintEvent(QPaintEvent*)
 
 // --- Line ---------------------------------------------------------------------------------------
 
-LineWidget::LineWidget(GameWindow& window, rt::Line& line) : QWidget(&window), m_line(line)
+LineWidget::LineWidget(GameWindow& window, rt::Line& line) : QWidget(&window), m_window(window), m_line(line)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     sync();
@@ -210,6 +215,8 @@ void LineWidget::sync()
 
 void LineWidget::paintEvent(QPaintEvent*)
 {
+    if (!m_window.isLive())
+        return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     const QPoint origin = geometry().topLeft();

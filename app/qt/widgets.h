@@ -32,6 +32,7 @@ public:
     void applyWindowState();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -43,10 +44,13 @@ private:
     bool m_swallowRelease = false;
 };
 
-// Labels and images: Click on release of the first press, DblClick on the second press.
+// Labels and images: Click on release of the first press, DblClick on the second press. The release
+// that ends a double click is no click of its own; a new press forgets it, in case a DblClick handler
+// opened a message box that took that release.
 class ClickRouter {
 public:
     ClickRouter(GameWindow& window, rt::Control& control) : m_window(window), m_control(control) {}
+    void press() { m_swallowRelease = false; }
     void release(QWidget& widget, QMouseEvent* event);
     void doubleClick();
 
@@ -62,6 +66,7 @@ public:
     void sync();
 
 protected:
+    void mousePressEvent(QMouseEvent*) override { m_router.press(); }
     void mouseReleaseEvent(QMouseEvent* event) override { m_router.release(*this, event); }
     void mouseDoubleClickEvent(QMouseEvent*) override { m_router.doubleClick(); }
 
@@ -86,6 +91,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent*) override { m_router.press(); }
     void mouseReleaseEvent(QMouseEvent* event) override { m_router.release(*this, event); }
     void mouseDoubleClickEvent(QMouseEvent*) override { m_router.doubleClick(); }
 
@@ -104,6 +110,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    GameWindow& m_window;
     rt::Line& m_line;
 };
 

@@ -86,25 +86,26 @@ void Simulation::clickControl(std::string_view screenName, std::string_view cont
     Control* found = target.find(control, index);
     RT_CHECK(found != nullptr, "clicking a control the screen does not have");
     const Rect& r = found->rect();
-    clickPoint(target, r.left + r.width / 2, r.top + r.height / 2, twice);
+    clickPoint(screenName, r.left + r.width / 2, r.top + r.height / 2, twice);
 }
 
 void Simulation::clickAt(std::string_view screenName, int xPx, int yPx)
 {
-    clickPoint(screen(screenName), px(xPx), px(yPx), false);
+    clickPoint(screenName, px(xPx), px(yPx), false);
 }
 
 void Simulation::doubleClickAt(std::string_view screenName, int xPx, int yPx)
 {
-    clickPoint(screen(screenName), px(xPx), px(yPx), true);
+    clickPoint(screenName, px(xPx), px(yPx), true);
 }
 
-void Simulation::clickPoint(Screen& screen, int xTwips, int yTwips, bool twice)
+void Simulation::clickPoint(std::string_view screenName, int xTwips, int yTwips, bool twice)
 {
-    Control* hit = screen.controlAt(xTwips, yTwips);
-    m_manager.deliverClick(screen, hit);
-    if (twice && screen.isLoaded())
-        m_manager.deliverDblClick(screen, screen.controlAt(xTwips, yTwips));
+    Screen& target = screen(screenName);
+    m_manager.deliverClick(target, target.controlAt(xTwips, yTwips));
+    // The first click may have handed over: the screen object is gone by now, so look it up again.
+    if (Screen* again = twice ? m_manager.loaded(screenName) : nullptr)
+        m_manager.deliverDblClick(*again, again->controlAt(xTwips, yTwips));
 }
 
 void Simulation::close(std::string_view screenName)
@@ -122,14 +123,9 @@ void Simulation::destroyWindow(Screen&)
     --m_openWindows;
 }
 
-void Simulation::showMessageBox(const std::string& text, const std::string& title)
+void Simulation::showMessageBox(Screen& opener, const std::string& text, const std::string& title)
 {
-    std::string opener;
-    for (const Screen* screen : m_manager.loadedScreens()) {
-        if (screen->visible())
-            opener = screen->name();
-    }
-    m_messageBoxes.push_back({opener, text, title, m_nowMs, 0});
+    m_messageBoxes.push_back({opener.name(), text, title, m_nowMs, 0});
     const std::size_t index = m_messageBoxes.size() - 1;
     if (m_messageBoxHook)
         m_messageBoxHook(m_messageBoxes[index]);

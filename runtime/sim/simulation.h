@@ -69,14 +69,14 @@ public:
 private:
     void runUntil(std::int64_t targetMs);
     void clickControl(std::string_view screen, std::string_view control, int index, bool twice);
-    void clickPoint(Screen& screen, int xTwips, int yTwips, bool twice);
+    void clickPoint(std::string_view screen, int xTwips, int yTwips, bool twice);
 
     // UiHost
     void createWindow(Screen& screen) override;
     void destroyWindow(Screen& screen) override;
     void windowChanged(Screen&) override {}
     void controlChanged(Control&) override {}
-    void showMessageBox(const std::string& text, const std::string& title) override;
+    void showMessageBox(Screen& opener, const std::string& text, const std::string& title) override;
     std::int64_t nowMs() const override { return m_nowMs; }
     void scheduleWake(std::optional<std::int64_t>) override {}
     void programEnded() override {}

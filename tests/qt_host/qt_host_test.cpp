@@ -153,6 +153,70 @@ TEST(QtHost, TimersTickWhileAMessageBoxIsOpenExceptTheOneWaitingInIt)
     EXPECT_GT(ticksWhileOpen, 0);
 }
 
+// Closes every message box as soon as it is open.
+struct BoxCloser {
+    BoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        timer.start(5);
+    }
+    QTimer timer;
+};
+
+TEST(QtHost, AClickAfterADoubleClickWhoseHandlerOpenedABoxStillCounts)
+{
+    std::vector<std::string> events;
+    QtGame game({testEntry("s", {label("L", pxRect(10, 10, 100, 30), "x")},
+                           [&](TestScreen& s) {
+                               s.label("L").onClick([&] { events.push_back("click"); });
+                               s.label("L").onDblClick([&] {
+                                   events.push_back("dbl");
+                                   s.msgBox("opened by a double click");
+                               });
+                           })});
+    BoxCloser closer;
+    game.manager.start("s");
+    QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "L"));
+    QTest::mouseClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "L"), 500);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "dbl", "click"}));
+}
+
+// The clock runs out while a click handler waits in a message box: the game window goes away under the
+// handler, which then runs to its end on a screen that is no longer loaded.
+TEST(QtHost, TimeUpWhileAClickHandlerWaitsInABox)
+{
+    bool handlerReturned = false;
+    QtGame game({testEntry("game", {button("b", pxRect(10, 10, 80, 30), "b"), timer("countdown", 100, true)},
+                           [&](TestScreen& s) {
+                               s.timer("countdown").onTick([&s] { s.handOver("gameover"); });
+                               s.button("b").onClick([&s, &handlerReturned] {
+                                   s.msgBox("wait");
+                                   s.button("b").setCaption("after the box");
+                                   s.handOver("next");
+                                   handlerReturned = true;
+                               });
+                           }),
+                 testEntry("gameover", {}), testEntry("next", {})},
+                10.0);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box && game.manager.loaded("gameover"))
+            box->accept();
+    });
+    closer.start(5);
+    game.manager.start("game");
+    QTest::mouseClick(game.windowOf("game"), Qt::LeftButton, {}, game.centreOf("game", "b"));
+    EXPECT_TRUE(handlerReturned);
+    EXPECT_EQ(game.manager.loaded("game"), nullptr);
+    EXPECT_EQ(game.manager.loaded("next"), nullptr);
+    ASSERT_NE(game.manager.loaded("gameover"), nullptr);
+    EXPECT_TRUE(game.host.window(*game.manager.loaded("gameover"))->isVisible());
+}
+
 TEST(QtHost, TheCloseBoxUnloadsTheScreenAndEndsTheProgram)
 {
     QtGame game(rinne::gameScreens());

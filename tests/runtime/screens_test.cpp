@@ -179,6 +179,23 @@ TEST(Clicks, ADoubleClickGivesClickThenDblClickExceptOnAButton)
                                                 "form click", "form dbl"}));
 }
 
+TEST(Clicks, ADoubleClickOnAButtonThatHandsOverClicksItOnce)
+{
+    int clicks = 0;
+    Simulation sim({testEntry("from", {button("go", pxRect(0, 0, 50, 20), "go")},
+                              [&](TestScreen& s) {
+                                  s.button("go").onClick([&s, &clicks] {
+                                      ++clicks;
+                                      s.handOver("to");
+                                  });
+                              }),
+                    testEntry("to", {})});
+    sim.start("from");
+    sim.doubleClick("from", "go");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sim.loadedScreens(), std::vector<std::string>{"to"});
+}
+
 TEST(Clicks, AClickReachesTheFrontMostVisibleControlThere)
 {
     std::vector<std::string> events;
