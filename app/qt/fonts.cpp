@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <cstdio>
 
@@ -13,23 +13,19 @@ namespace qthost {
 // next. A fixed-width or Latin fallback would make lines 10-20 % wider and cut them off.
 void installGameFonts()
 {
-    const QStringList candidates = {QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
-    QStringList available;
-    // Asking for the two families only: listing every family would populate the whole font database,
-    // which costs start-up time on a machine with large CJK collections.
-    for (const QString& family : candidates) {
-        if (QFontDatabase::hasFamily(family))
-            available << family;
-    }
-    if (available.isEmpty()) {
-        std::fprintf(stderr, "rinne-rescue: neither Ume P Gothic nor IPAPGothic is installed; "
-                             "Japanese text will not fit its labels (install fonts-horai-umefont)\n");
-        available = candidates;
-    }
-    QFont::insertSubstitutions(designFontFamily(), available);
+    const QStringList faces = {QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
+    QFont::insertSubstitutions(designFontFamily(), faces);
     // Controls without a font of their own use the platform's default user-interface font, which on
     // the original platform was the same Gothic face at 9 points.
     QApplication::setFont(designFont(9));
+    // Resolving the face once here costs nothing extra: the title screen's first paint needs it anyway,
+    // and Qt keeps the result.
+    const QString resolved = QFontInfo(QApplication::font()).family();
+    if (!faces.contains(resolved)) {
+        std::fprintf(stderr, "rinne-rescue: neither Ume P Gothic nor IPAPGothic is installed (got %s); Japanese "
+                             "text will not fit its labels (install fonts-horai-umefont)\n",
+                     qPrintable(resolved));
+    }
 }
 
 } // namespace qthost

@@ -34,7 +34,10 @@ QString designFontFamily()
 
 QFont designFont(double points)
 {
-    QFont font(designFontFamily());
+    // The design face by way of its substitutes (installGameFonts): Qt would otherwise search
+    // fontconfig's aliases for a family this machine does not have, a fifth of the start-up time.
+    QFont font;
+    font.setFamilies(QFont::substitutes(designFontFamily()));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setWeight(QFont::Normal);
     return font;

@@ -11,7 +11,7 @@ cmake --build "$build" --target bench > /dev/null
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb' EXIT
+trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=$display
 
