@@ -4,7 +4,7 @@ namespace rinne {
 namespace {
 using namespace rt;
 
-const WindowSpec windowSpec{"メインタイトル", 593, 477, Border::Fixed, Rgb{255, 192, 255}};
+const WindowDesign windowDesign{"メインタイトル", 593, 477, Border::Fixed, Rgb{255, 192, 255}};
 
 const Layout layout = {
     label("Label1", pxRect(72, 72, 489, 49), "リンネの救出ミッション").points(27.75),
@@ -14,7 +14,7 @@ const Layout layout = {
 };
 } // namespace
 
-Maintitle::Maintitle(ScreenManager& manager) : Screen(manager, "maintitle", windowSpec, layout)
+Maintitle::Maintitle(ScreenManager& manager) : Screen(manager, "maintitle", windowDesign, layout)
 {
     // Only Click counts: a double click on the title gives one Click and one DblClick.
     label("Label1").onClick([this] {

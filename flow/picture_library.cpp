@@ -79,9 +79,9 @@ Layout makeLayout()
 
 // The window keeps the platform's default background: it is the colour a screen takes back after a
 // tint.
-const WindowSpec windowSpec{"Form1", 761, 593, Border::Fixed, {}};
+const WindowDesign windowDesign{"Form1", 761, 593, Border::Fixed, {}};
 } // namespace
 
-PictureLibrary::PictureLibrary(ScreenManager& manager) : Screen(manager, "sozai", windowSpec, makeLayout()) {}
+PictureLibrary::PictureLibrary(ScreenManager& manager) : Screen(manager, "sozai", windowDesign, makeLayout()) {}
 
 } // namespace rinne

@@ -48,10 +48,10 @@ Layout makeLayout()
     return layout;
 }
 
-const WindowSpec windowSpec{"ワープゾーン", 537, 402, Border::Fixed, {}};
+const WindowDesign windowDesign{"ワープゾーン", 537, 402, Border::Fixed, {}};
 } // namespace
 
-Warpzone::Warpzone(ScreenManager& manager) : Screen(manager, "warpzone", windowSpec, makeLayout())
+Warpzone::Warpzone(ScreenManager& manager) : Screen(manager, "warpzone", windowDesign, makeLayout())
 {
     for (std::size_t i = 0; i < warps.size(); ++i) {
         const char* target = warps[i].target;

@@ -2,57 +2,57 @@
 
 namespace rt {
 
-ControlSpec label(std::string name, Rect rect, std::string caption)
+ControlDesign label(std::string name, Rect rect, std::string caption)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Label;
-    spec.name = std::move(name);
-    spec.rect = rect;
-    spec.caption = std::move(caption);
-    return spec;
+    ControlDesign design;
+    design.kind = ControlKind::Label;
+    design.name = std::move(name);
+    design.rect = rect;
+    design.caption = std::move(caption);
+    return design;
 }
 
-ControlSpec button(std::string name, Rect rect, std::string caption)
+ControlDesign button(std::string name, Rect rect, std::string caption)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::CommandButton;
-    spec.name = std::move(name);
-    spec.rect = rect;
-    spec.caption = std::move(caption);
-    return spec;
+    ControlDesign design;
+    design.kind = ControlKind::CommandButton;
+    design.name = std::move(name);
+    design.rect = rect;
+    design.caption = std::move(caption);
+    return design;
 }
 
-ControlSpec image(std::string name, Rect rect, std::string picture)
+ControlDesign image(std::string name, Rect rect, std::string picture)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Image;
-    spec.name = std::move(name);
-    spec.rect = rect;
-    spec.picture = std::move(picture);
-    return spec;
+    ControlDesign design;
+    design.kind = ControlKind::Image;
+    design.name = std::move(name);
+    design.rect = rect;
+    design.picture = std::move(picture);
+    return design;
 }
 
-ControlSpec timer(std::string name, int intervalMs, bool enabled)
+ControlDesign timer(std::string name, int intervalMs, bool enabled)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Timer;
-    spec.name = std::move(name);
-    spec.intervalMs = intervalMs;
-    spec.enabled = enabled;
-    spec.visible = false;
-    return spec;
+    ControlDesign design;
+    design.kind = ControlKind::Timer;
+    design.name = std::move(name);
+    design.intervalMs = intervalMs;
+    design.enabled = enabled;
+    design.visible = false;
+    return design;
 }
 
-ControlSpec line(std::string name, int x1, int y1, int x2, int y2)
+ControlDesign line(std::string name, int x1, int y1, int x2, int y2)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Line;
-    spec.name = std::move(name);
-    spec.x1 = x1;
-    spec.y1 = y1;
-    spec.x2 = x2;
-    spec.y2 = y2;
-    return spec;
+    ControlDesign design;
+    design.kind = ControlKind::Line;
+    design.name = std::move(name);
+    design.x1 = x1;
+    design.y1 = y1;
+    design.x2 = x2;
+    design.y2 = y2;
+    return design;
 }
 
 } // namespace rt

@@ -14,7 +14,7 @@ namespace rt {
 
 enum class Border { Fixed, Sizable };
 
-struct WindowSpec {
+struct WindowDesign {
     std::string caption;
     int clientWidthPx = 0;
     int clientHeightPx = 0;
@@ -22,7 +22,7 @@ struct WindowSpec {
     Colour backColor;
 };
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     std::string name;
     int index = notAnArray;
@@ -40,24 +40,24 @@ struct ControlSpec {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines, twips
 
     // Fluent modifiers, so a table row reads like the design: label(...).font(36).hidden()
-    ControlSpec at(int arrayIndex) const { auto s = *this; s.index = arrayIndex; return s; }
-    ControlSpec hidden() const { auto s = *this; s.visible = false; return s; }
-    ControlSpec disabled() const { auto s = *this; s.enabled = false; return s; }
-    ControlSpec points(double size) const { auto s = *this; s.font.points = size; return s; }
-    ControlSpec centred() const { auto s = *this; s.alignment = Alignment::Centre; return s; }
-    ControlSpec fore(Rgb colour) const { auto s = *this; s.foreColor = colour; return s; }
-    ControlSpec opaqueIn(Colour colour) const { auto s = *this; s.opaque = true; s.backColor = colour; return s; }
-    ControlSpec showing(std::string pictureName) const { auto s = *this; s.picture = std::move(pictureName); return s; }
+    ControlDesign at(int arrayIndex) const { auto s = *this; s.index = arrayIndex; return s; }
+    ControlDesign hidden() const { auto s = *this; s.visible = false; return s; }
+    ControlDesign disabled() const { auto s = *this; s.enabled = false; return s; }
+    ControlDesign points(double size) const { auto s = *this; s.font.points = size; return s; }
+    ControlDesign centred() const { auto s = *this; s.alignment = Alignment::Centre; return s; }
+    ControlDesign fore(Rgb colour) const { auto s = *this; s.foreColor = colour; return s; }
+    ControlDesign opaqueIn(Colour colour) const { auto s = *this; s.opaque = true; s.backColor = colour; return s; }
+    ControlDesign showing(std::string pictureName) const { auto s = *this; s.picture = std::move(pictureName); return s; }
 };
 
 // Rectangles in twips; pxRect() converts a design given in pixels.
-ControlSpec label(std::string name, Rect rect, std::string caption = {});
-ControlSpec button(std::string name, Rect rect, std::string caption);
+ControlDesign label(std::string name, Rect rect, std::string caption = {});
+ControlDesign button(std::string name, Rect rect, std::string caption);
 // An image takes its picture's size; without a picture it keeps the rectangle given.
-ControlSpec image(std::string name, Rect rect, std::string picture = {});
-ControlSpec timer(std::string name, int intervalMs, bool enabled);
-ControlSpec line(std::string name, int x1, int y1, int x2, int y2);
+ControlDesign image(std::string name, Rect rect, std::string picture = {});
+ControlDesign timer(std::string name, int intervalMs, bool enabled);
+ControlDesign line(std::string name, int x1, int y1, int x2, int y2);
 
-using Layout = std::vector<ControlSpec>;
+using Layout = std::vector<ControlDesign>;
 
 } // namespace rt

@@ -9,43 +9,43 @@
 namespace rt {
 namespace {
 
-std::unique_ptr<Control> makeControl(Screen& screen, const ControlSpec& spec)
+std::unique_ptr<Control> makeControl(Screen& screen, const ControlDesign& design)
 {
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Label: {
-        auto control = std::make_unique<Label>(screen, spec.name, spec.index);
-        control->setCaption(spec.caption);
-        control->setFont(spec.font);
-        control->setBackColor(spec.backColor);
-        control->setForeColor(spec.foreColor);
-        control->setOpaque(spec.opaque);
-        control->setAlignment(spec.alignment);
-        control->setRect(spec.rect);
+        auto control = std::make_unique<Label>(screen, design.name, design.index);
+        control->setCaption(design.caption);
+        control->setFont(design.font);
+        control->setBackColor(design.backColor);
+        control->setForeColor(design.foreColor);
+        control->setOpaque(design.opaque);
+        control->setAlignment(design.alignment);
+        control->setRect(design.rect);
         return control;
     }
     case ControlKind::CommandButton: {
-        auto control = std::make_unique<CommandButton>(screen, spec.name, spec.index);
-        control->setCaption(spec.caption);
-        control->setEnabled(spec.enabled);
-        control->setRect(spec.rect);
+        auto control = std::make_unique<CommandButton>(screen, design.name, design.index);
+        control->setCaption(design.caption);
+        control->setEnabled(design.enabled);
+        control->setRect(design.rect);
         return control;
     }
     case ControlKind::Image: {
-        auto control = std::make_unique<Image>(screen, spec.name, spec.index);
-        control->setRect(spec.rect);
-        if (!spec.picture.empty())
-            control->setPicture(picture(spec.picture));
+        auto control = std::make_unique<Image>(screen, design.name, design.index);
+        control->setRect(design.rect);
+        if (!design.picture.empty())
+            control->setPicture(picture(design.picture));
         return control;
     }
     case ControlKind::Timer: {
-        auto control = std::make_unique<Timer>(screen, spec.name, spec.index);
-        control->setInterval(spec.intervalMs);
-        control->setEnabled(spec.enabled);
+        auto control = std::make_unique<Timer>(screen, design.name, design.index);
+        control->setInterval(design.intervalMs);
+        control->setEnabled(design.enabled);
         return control;
     }
     case ControlKind::Line: {
-        auto control = std::make_unique<Line>(screen, spec.name, spec.index);
-        control->setEnds(spec.x1, spec.y1, spec.x2, spec.y2);
+        auto control = std::make_unique<Line>(screen, design.name, design.index);
+        control->setEnds(design.x1, design.y1, design.x2, design.y2);
         return control;
     }
     }
@@ -66,14 +66,14 @@ const char* kindName(ControlKind kind)
 
 } // namespace
 
-Screen::Screen(ScreenManager& manager, std::string name, WindowSpec window, const Layout& layout)
+Screen::Screen(ScreenManager& manager, std::string name, WindowDesign window, const Layout& layout)
     : m_manager(manager), m_name(std::move(name)), m_window(std::move(window))
 {
-    for (const ControlSpec& spec : layout) {
-        auto control = makeControl(*this, spec);
-        control->setVisible(spec.visible);
+    for (const ControlDesign& design : layout) {
+        auto control = makeControl(*this, design);
+        control->setVisible(design.visible);
         Control* raw = control.get();
-        const bool added = m_controls.emplace(std::make_pair(spec.name, spec.index), std::move(control)).second;
+        const bool added = m_controls.emplace(std::make_pair(design.name, design.index), std::move(control)).second;
         if (!added)
             std::fprintf(stderr, "rinne-rescue: %s declares %s twice\n", m_name.c_str(), raw->displayName().c_str());
         RT_CHECK(added, "a control is declared twice");

@@ -22,13 +22,13 @@ class ScreenManager;
 
 class Screen {
 public:
-    Screen(ScreenManager& manager, std::string name, WindowSpec window, const Layout& layout);
+    Screen(ScreenManager& manager, std::string name, WindowDesign window, const Layout& layout);
     virtual ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
     const std::string& name() const { return m_name; }
-    const WindowSpec& window() const { return m_window; }
+    const WindowDesign& window() const { return m_window; }
     bool visible() const { return m_visible; }
     const Colour& backColor() const { return m_window.backColor; }
     void setBackColor(Colour colour);
@@ -85,7 +85,7 @@ private:
 
     ScreenManager& m_manager;
     std::string m_name;
-    WindowSpec m_window;
+    WindowDesign m_window;
     State m_state = State::Constructed;
     bool m_visible = false;
     Clickable m_form;

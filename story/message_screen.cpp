@@ -37,10 +37,10 @@ Layout makeLayout(const MessageScreenDesign& design)
     }
     if (design.clock) {
         const StoryClock& shown = *design.clock;
-        for (const ControlSpec& control : clock::storyLabels(shown.at, shown.minute, shown.second))
+        for (const ControlDesign& control : clock::storyLabels(shown.at, shown.minute, shown.second))
             layout.push_back(control);
         if (design.clock->nokoritimeyou) {
-            const ControlSpec seconds = label("nokoritimeyou", pxRect(8, 0, 33, 17), design.clock->nokoritimeyou);
+            const ControlDesign seconds = label("nokoritimeyou", pxRect(8, 0, 33, 17), design.clock->nokoritimeyou);
             layout.push_back(design.clock->showsSeconds ? seconds : seconds.hidden());
         }
     }

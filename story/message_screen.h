@@ -50,7 +50,7 @@ struct PictureEnding {
 
 struct MessageScreenDesign {
     const char* name = "";
-    rt::WindowSpec window;
+    rt::WindowDesign window;
     LineLayout lines;
     int buttonXPx = 0; // NEXT PAGE and the final button share one place
     int buttonYPx = 0;

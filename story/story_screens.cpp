@@ -25,12 +25,12 @@ constexpr LineLayout epilogueLines{360, evenTops(360)};
 constexpr LineLayout gameoverLines{360, {120, 600, 1080, 1560, 2040, 2400, 2880, 3480, 3960, 4440, 4920, 5400}};
 constexpr LineLayout gameover2Lines{480, evenTops(240)};
 
-const rt::WindowSpec messagePart{"メッセージパート", 659, 473, Border::Fixed, {}};
-const rt::WindowSpec lastMessagePart{"メッセージパート", 657, 471, Border::Sizable, {}};
-const rt::WindowSpec epilogue{"エピローグ", 659, 473, Border::Fixed, {}};
-const rt::WindowSpec lastEpilogue{"エピローグ", 638, 473, Border::Fixed, {}};
-const rt::WindowSpec timeUp{"げーむおーばー", 638, 452, Border::Fixed, {}};
-const rt::WindowSpec bossDefeat{"げーむおーばー", 638, 478, Border::Fixed, {}};
+const rt::WindowDesign messagePart{"メッセージパート", 659, 473, Border::Fixed, {}};
+const rt::WindowDesign lastMessagePart{"メッセージパート", 657, 471, Border::Sizable, {}};
+const rt::WindowDesign epilogue{"エピローグ", 659, 473, Border::Fixed, {}};
+const rt::WindowDesign lastEpilogue{"エピローグ", 638, 473, Border::Fixed, {}};
+const rt::WindowDesign timeUp{"げーむおーばー", 638, 452, Border::Fixed, {}};
+const rt::WindowDesign bossDefeat{"げーむおーばー", 638, 478, Border::Fixed, {}};
 
 // minute, "分", second, "秒"
 constexpr clock::Placement clockAt448{448, 0, 504, 0, 520, 0, 576, 0};

@@ -52,15 +52,15 @@ QColor toQColor(const rt::Rgb& rgb)
 
 GameWindow::GameWindow(QtHost& host, rt::Screen& screen) : QWidget(nullptr), m_host(host), m_screen(screen)
 {
-    const rt::WindowSpec& spec = screen.window();
-    setWindowTitle(QString::fromStdString(spec.caption));
-    if (spec.border == rt::Border::Fixed) {
+    const rt::WindowDesign& design = screen.window();
+    setWindowTitle(QString::fromStdString(design.caption));
+    if (design.border == rt::Border::Fixed) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
-        setFixedSize(spec.clientWidthPx, spec.clientHeightPx);
+        setFixedSize(design.clientWidthPx, design.clientHeightPx);
     } else {
         setWindowFlags(Qt::Window);
-        resize(spec.clientWidthPx, spec.clientHeightPx);
+        resize(design.clientWidthPx, design.clientHeightPx);
     }
     setAutoFillBackground(true);
     applyWindowState();

@@ -71,10 +71,10 @@ Layout makeLayout()
     return layout;
 }
 
-const WindowSpec windowSpec{"パズルを完成させよ", 640, 474, Border::Fixed, {}};
+const WindowDesign windowDesign{"パズルを完成させよ", 640, 474, Border::Fixed, {}};
 } // namespace
 
-Ninepazzle::Ninepazzle(ScreenManager& manager) : Screen(manager, "ninepazzle", windowSpec, makeLayout())
+Ninepazzle::Ninepazzle(ScreenManager& manager) : Screen(manager, "ninepazzle", windowDesign, makeLayout())
 {
     for (int i = 0; i < cellCount; ++i)
         image("puzmove", i).onClick([this, i] { puzmoveClick(i); });

@@ -37,7 +37,7 @@ constexpr Message teaseMessage{"期待度アップ？", "「いくよーーー�
 constexpr Message heroineClearMessage{"ゲームクリア", "「やったよっ、私やったよっ！！ｂｙリンネ」"};
 constexpr Message assistClearMessage{"ゲームクリア", "「私の実力はこんなもんよ。ｂｙサエ」"};
 
-const WindowSpec windowSpec{"すろっとましーん", 637, 478, Border::Fixed, {}};
+const WindowDesign windowDesign{"すろっとましーん", 637, 478, Border::Fixed, {}};
 
 Layout makeLayout()
 {
@@ -80,7 +80,7 @@ Layout makeLayout()
 
 } // namespace
 
-Slotmashine::Slotmashine(ScreenManager& manager) : Screen(manager, "slotmashine", windowSpec, makeLayout())
+Slotmashine::Slotmashine(ScreenManager& manager) : Screen(manager, "slotmashine", windowDesign, makeLayout())
 {
     timer("countdown").onTick([this] { clock::countdownTick(*this, "gameover"); });
     timer("loadflg").onTick([this] {

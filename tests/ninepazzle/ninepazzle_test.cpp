@@ -181,7 +181,7 @@ TEST_F(Ninepazzle, CompletionLocksTheBoardThenShowsTileNineThenTheBanner)
 class StandIn : public rt::Screen {
 public:
     explicit StandIn(rt::ScreenManager& manager)
-        : Screen(manager, "mesarea3", rt::WindowSpec{"stand-in", 100, 100, rt::Border::Fixed, {}}, {})
+        : Screen(manager, "mesarea3", rt::WindowDesign{"stand-in", 100, 100, rt::Border::Fixed, {}}, {})
     {
     }
 };

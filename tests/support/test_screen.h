@@ -15,7 +15,7 @@ namespace testing_support {
 class TestScreen : public rt::Screen {
 public:
     TestScreen(rt::ScreenManager& manager, std::string name, const rt::Layout& layout)
-        : Screen(manager, std::move(name), rt::WindowSpec{"test", 300, 200, rt::Border::Fixed, {}}, layout)
+        : Screen(manager, std::move(name), rt::WindowDesign{"test", 300, 200, rt::Border::Fixed, {}}, layout)
     {
     }
     std::function<void(TestScreen&)> onLoad;

@@ -19,7 +19,7 @@ namespace {
 class ClockScreen : public rt::Screen {
 public:
     ClockScreen(rt::ScreenManager& manager, int ticks, QElapsedTimer& wall, std::vector<double>& lateness)
-        : Screen(manager, "clock", rt::WindowSpec{"clock", 200, 100, rt::Border::Fixed, {}},
+        : Screen(manager, "clock", rt::WindowDesign{"clock", 200, 100, rt::Border::Fixed, {}},
                  {rt::timer("countdown", 1000, true)})
     {
         timer("countdown").onTick([this, ticks, &wall, &lateness] {
