@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -102,6 +103,10 @@ void QtHost::createWindow(rt::Screen& screen)
     }
     for (QWidget* button : buttons)
         button->raise();
+    // Each screen is a window of its own: the next one opens where the player's eyes already are.
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(placementCentre());
+    window->move(frame.topLeft());
     m_windows.insert(&screen, window);
 }
 
@@ -112,6 +117,8 @@ void QtHost::destroyWindow(rt::Screen& screen)
         return;
     for (const rt::Control* control : screen.controls())
         m_widgets.remove(control);
+    if (window->isVisible())
+        m_lastCentre = window->geometry().center();
     window->retire();
     m_retired << window;
 }
@@ -124,6 +131,18 @@ void QtHost::eventsSettled()
             window->deleteLater();
     }
     m_retired.clear();
+}
+
+QPoint QtHost::placementCentre() const
+{
+    for (const QPointer<GameWindow>& window : m_windows) {
+        if (window && window->isVisible())
+            return window->geometry().center();
+    }
+    if (m_lastCentre)
+        return *m_lastCentre;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().center() : QPoint(400, 300);
 }
 
 void QtHost::windowChanged(rt::Screen& screen)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -51,6 +52,7 @@ signals:
 
 private:
     void wake();
+    QPoint placementCentre() const;
 
     rt::ScreenManager* m_manager = nullptr;
     double m_speed;
@@ -62,6 +64,7 @@ private:
     // Windows of unloaded screens, hidden, kept until no game handler runs: the handler that unloaded
     // the screen may be inside one of the window's own events, or waiting in a message box.
     QList<QPointer<GameWindow>> m_retired;
+    std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     QHash<rt::Picture, QPixmap> m_pixmaps;
 };
 
