@@ -1,42 +1,41 @@
 #include "runtime/layout.h"
 
 namespace rt {
+namespace {
+ControlDesign control(ControlKind kind, std::string name, Rect rect)
+{
+    ControlDesign design;
+    design.kind = kind;
+    design.name = std::move(name);
+    design.rect = rect;
+    return design;
+}
+} // namespace
 
 ControlDesign label(std::string name, Rect rect, std::string caption)
 {
-    ControlDesign design;
-    design.kind = ControlKind::Label;
-    design.name = std::move(name);
-    design.rect = rect;
+    ControlDesign design = control(ControlKind::Label, std::move(name), rect);
     design.caption = std::move(caption);
     return design;
 }
 
 ControlDesign button(std::string name, Rect rect, std::string caption)
 {
-    ControlDesign design;
-    design.kind = ControlKind::CommandButton;
-    design.name = std::move(name);
-    design.rect = rect;
+    ControlDesign design = control(ControlKind::CommandButton, std::move(name), rect);
     design.caption = std::move(caption);
     return design;
 }
 
 ControlDesign image(std::string name, Rect rect, std::string picture)
 {
-    ControlDesign design;
-    design.kind = ControlKind::Image;
-    design.name = std::move(name);
-    design.rect = rect;
+    ControlDesign design = control(ControlKind::Image, std::move(name), rect);
     design.picture = std::move(picture);
     return design;
 }
 
 ControlDesign timer(std::string name, int intervalMs, bool enabled)
 {
-    ControlDesign design;
-    design.kind = ControlKind::Timer;
-    design.name = std::move(name);
+    ControlDesign design = control(ControlKind::Timer, std::move(name), {});
     design.intervalMs = intervalMs;
     design.enabled = enabled;
     design.visible = false;
@@ -45,9 +44,7 @@ ControlDesign timer(std::string name, int intervalMs, bool enabled)
 
 ControlDesign line(std::string name, int x1, int y1, int x2, int y2)
 {
-    ControlDesign design;
-    design.kind = ControlKind::Line;
-    design.name = std::move(name);
+    ControlDesign design = control(ControlKind::Line, std::move(name), {});
     design.x1 = x1;
     design.y1 = y1;
     design.x2 = x2;
