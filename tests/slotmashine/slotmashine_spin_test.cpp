@@ -154,10 +154,12 @@ TEST(SlotMachineScreen, WhereEachDrawLeads)
         EXPECT_EQ(game.reels(), c.reels);
         EXPECT_EQ(game.titlesSince(0), c.titles);
         for (const rt::MessageBoxRecord& box : game.sim.messageBoxes()) {
-            if (box.title == assistTitle)
+            if (box.title == assistTitle) {
                 EXPECT_EQ(box.text, assistText);
-            if (box.title == teaseTitle)
+            }
+            if (box.title == teaseTitle) {
                 EXPECT_EQ(box.text, teaseText);
+            }
         }
         EXPECT_EQ(game.sim.random().pending(), 0u) << "every scripted draw is used";
         expectAfterSpin(game, c.after);

@@ -36,13 +36,16 @@ inline void expectLayout(rt::Screen& screen, const std::vector<DesignedControl>&
         }
         EXPECT_EQ(control->visible(), d.visible);
         if (auto* label = dynamic_cast<rt::Label*>(control)) {
-            if (d.caption)
+            if (d.caption) {
                 EXPECT_EQ(label->caption(), *d.caption);
-            if (d.points > 0)
+            }
+            if (d.points > 0) {
                 EXPECT_DOUBLE_EQ(label->font().points, d.points);
+            }
         }
-        if (auto* button = dynamic_cast<rt::CommandButton*>(control); button && d.caption)
+        if (auto* button = dynamic_cast<rt::CommandButton*>(control); button && d.caption) {
             EXPECT_EQ(button->caption(), *d.caption);
+        }
     }
 }
 
