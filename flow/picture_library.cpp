@@ -41,8 +41,10 @@ constexpr SlotFamily pictured[] = {
 std::string slotPicture(const SlotFamily& family, int index)
 {
     std::string name = std::string("sozai_") + family.name;
-    if (index != notAnArray)
-        name += "_" + std::to_string(index);
+    if (index != notAnArray) {
+        name += '_';
+        name += std::to_string(index);
+    }
     return name;
 }
 

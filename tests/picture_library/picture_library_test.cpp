@@ -93,8 +93,9 @@ TEST_F(PictureLibrary, SlotsHoldPicturesOfTheirStatedSizes)
         for (int index = family.firstIndex; index <= family.lastIndex; ++index) {
             const rt::Image& slot = library().image(family.name, index);
             SCOPED_TRACE(slot.displayName());
-            const std::string expected =
-                std::string("sozai_") + family.name + (index == rt::notAnArray ? "" : "_" + std::to_string(index));
+            std::string expected = std::string("sozai_") + family.name;
+            if (index != rt::notAnArray)
+                expected.append("_").append(std::to_string(index));
             EXPECT_EQ(pictureName(slot), expected);
             EXPECT_EQ(slot.width(), rt::px(family.widthPx));
             EXPECT_EQ(slot.height(), rt::px(family.heightPx));

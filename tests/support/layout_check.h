@@ -25,7 +25,7 @@ struct DesignedControl {
 inline void expectLayout(rt::Screen& screen, const std::vector<DesignedControl>& design)
 {
     for (const DesignedControl& d : design) {
-        SCOPED_TRACE(std::string(d.name) + (d.index == rt::notAnArray ? "" : "(" + std::to_string(d.index) + ")"));
+        SCOPED_TRACE(testing::Message() << d.name << "(" << d.index << ")");
         rt::Control* control = screen.find(d.name, d.index);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->left(), rt::px(d.xPx));
