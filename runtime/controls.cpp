@@ -151,13 +151,6 @@ void Image::setPicture(Picture picture)
     changed();
 }
 
-void Image::setSize(int widthTwips, int heightTwips)
-{
-    m_rect.width = widthTwips;
-    m_rect.height = heightTwips;
-    changed();
-}
-
 Line::Line(Screen& screen, std::string name, int index)
     : Control(screen, ControlKind::Line, std::move(name), index)
 {

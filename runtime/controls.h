@@ -132,7 +132,6 @@ public:
     void setPicture(Picture picture);
     // The copy rule: the target shows what the source shows; an empty source clears the target.
     void copyPicture(const Image& source) { setPicture(source.picture()); }
-    void setSize(int widthTwips, int heightTwips);
 
 private:
     Picture m_picture = nullptr;

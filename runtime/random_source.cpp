@@ -56,7 +56,6 @@ float ScriptedRandom::Rnd()
 void ScriptedRandom::Randomize()
 {
     // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
-    ++m_randomizeCount;
 }
 
 void ScriptedRandom::queue(float value)

@@ -52,11 +52,9 @@ public:
     // Queues the Rnd value for which Int(Rnd * n) gives `result`.
     void queueDraw(std::int32_t result, std::int32_t n);
     std::size_t pending() const { return m_script.size(); }
-    std::uint64_t randomizeCount() const { return m_randomizeCount; }
 
 private:
     std::deque<float> m_script;
-    std::uint64_t m_randomizeCount = 0;
     SeededRandom m_fallback;
 };
 

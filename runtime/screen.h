@@ -51,7 +51,6 @@ public:
 
     // Lifecycle as the manager sees it.
     bool isLoaded() const { return m_state == State::Loaded; }
-    bool isDetached() const { return m_state == State::Detached; }
 
     // --- Operations for the screen's own handlers -------------------------------------------------
     // Another screen, loaded hidden first if need be. Once this screen has been unloaded, the rest of

@@ -189,7 +189,6 @@ void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const s
         box.winId();
         box.windowHandle()->setTransientParent(owner->windowHandle());
     }
-    QMetaObject::invokeMethod(this, &QtHost::messageBoxShown, Qt::QueuedConnection);
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
 }
 

@@ -47,9 +47,6 @@ public:
     void scheduleWake(std::optional<std::int64_t> dueMs) override;
     void programEnded() override;
 
-signals:
-    void messageBoxShown();
-
 private:
     void wake();
     QPoint placementCentre() const;
