@@ -22,26 +22,17 @@ std::string Control::displayName() const
 
 void Control::setVisible(bool visible)
 {
-    if (m_visible == visible)
-        return;
-    m_visible = visible;
-    changed();
+    assign(m_visible, visible);
 }
 
 void Control::setLeft(int twips)
 {
-    if (m_rect.left == twips)
-        return;
-    m_rect.left = twips;
-    changed();
+    assign(m_rect.left, twips);
 }
 
 void Control::setTop(int twips)
 {
-    if (m_rect.top == twips)
-        return;
-    m_rect.top = twips;
-    changed();
+    assign(m_rect.top, twips);
 }
 
 void Control::setRect(const Rect& twips)
@@ -62,10 +53,7 @@ Label::Label(Screen& screen, std::string name, int index)
 
 void Label::setCaption(std::string caption)
 {
-    if (m_caption == caption)
-        return;
-    m_caption = std::move(caption);
-    changed();
+    assign(m_caption, std::move(caption));
 }
 
 double Label::number() const
@@ -85,32 +73,27 @@ void Label::setNumber(double value)
 
 void Label::setBackColor(Colour colour)
 {
-    m_backColor = colour;
-    changed();
+    assign(m_backColor, colour);
 }
 
 void Label::setForeColor(Colour colour)
 {
-    m_foreColor = colour;
-    changed();
+    assign(m_foreColor, colour);
 }
 
 void Label::setOpaque(bool opaque)
 {
-    m_opaque = opaque;
-    changed();
+    assign(m_opaque, opaque);
 }
 
 void Label::setAlignment(Alignment alignment)
 {
-    m_alignment = alignment;
-    changed();
+    assign(m_alignment, alignment);
 }
 
 void Label::setFont(Font font)
 {
-    m_font = font;
-    changed();
+    assign(m_font, font);
 }
 
 CommandButton::CommandButton(Screen& screen, std::string name, int index)
@@ -120,18 +103,12 @@ CommandButton::CommandButton(Screen& screen, std::string name, int index)
 
 void CommandButton::setCaption(std::string caption)
 {
-    if (m_caption == caption)
-        return;
-    m_caption = std::move(caption);
-    changed();
+    assign(m_caption, std::move(caption));
 }
 
 void CommandButton::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    changed();
+    assign(m_enabled, enabled);
 }
 
 Image::Image(Screen& screen, std::string name, int index)

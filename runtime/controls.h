@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace rt {
 
@@ -45,6 +46,15 @@ public:
 
 protected:
     void changed();
+    // Sets a property and tells the host, but only when the value really changes: the typing and reel
+    // timers write the same values over and over.
+    template <class T, class V> void assign(T& property, V&& value)
+    {
+        if (property == value)
+            return;
+        property = std::forward<V>(value);
+        changed();
+    }
     Rect m_rect;
 
 private:
@@ -72,6 +82,7 @@ private:
 struct Font {
     double points = 0; // 0: the platform's default user-interface font
     bool isDefault() const { return points <= 0; }
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 class Label : public Control, public Clickable {

@@ -25,9 +25,7 @@ TEST_F(TitleScreen, OpensAsDesigned)
 {
     Screen& title = sim.screen("maintitle");
     EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{"maintitle"});
-    EXPECT_EQ(title.window().caption, "メインタイトル");
-    EXPECT_EQ(title.window().clientWidthPx, 593);
-    EXPECT_EQ(title.window().clientHeightPx, 477);
+    testing_support::expectWindow(title, "メインタイトル", 593, 477, Border::Fixed);
     EXPECT_EQ(title.backColor(), (Rgb{255, 192, 255}));
     testing_support::expectLayout(title, {
         {"Label1", notAnArray, 72, 72, 489, 49, {}, true, 27.75},
@@ -134,9 +132,7 @@ TEST(AreaSelect, BackReturnsToTheTitle)
 {
     Simulation sim(rinne::gameScreens());
     sim.start("warpzone");
-    EXPECT_EQ(sim.screen("warpzone").window().caption, "ワープゾーン");
-    EXPECT_EQ(sim.screen("warpzone").window().clientWidthPx, 537);
-    EXPECT_EQ(sim.screen("warpzone").window().clientHeightPx, 402);
+    testing_support::expectWindow(sim.screen("warpzone"), "ワープゾーン", 537, 402, Border::Fixed);
     const CommandButton& back = sim.screen("warpzone").button("Command2");
     EXPECT_EQ(back.caption(), "戻る");
     EXPECT_EQ(back.rect().left, px(456));

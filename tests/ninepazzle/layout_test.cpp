@@ -15,10 +15,7 @@ TEST(NinepazzleLayout, WindowControlsAndFramesStandWhereDesigned)
     Simulation sim(rinne::gameScreens());
     sim.start("ninepazzle");
     Screen& puzzle = sim.screen("ninepazzle");
-    EXPECT_EQ(puzzle.window().caption, "パズルを完成させよ");
-    EXPECT_EQ(puzzle.window().clientWidthPx, 640);
-    EXPECT_EQ(puzzle.window().clientHeightPx, 474);
-    EXPECT_EQ(puzzle.window().border, Border::Fixed);
+    testing_support::expectWindow(puzzle, "パズルを完成させよ", 640, 474, Border::Fixed);
 
     std::vector<DesignedControl> design = {
         {"Image3", notAnArray, 0, 0, 640, 480, {}, true},

@@ -15,10 +15,7 @@ TEST(SlotMachineLayout, WindowAndControlsStandWhereDesigned)
     Simulation sim(rinne::gameScreens());
     sim.start("slotmashine");
     Screen& slot = sim.screen("slotmashine");
-    EXPECT_EQ(slot.window().caption, "すろっとましーん");
-    EXPECT_EQ(slot.window().clientWidthPx, 637);
-    EXPECT_EQ(slot.window().clientHeightPx, 478);
-    EXPECT_EQ(slot.window().border, Border::Fixed);
+    testing_support::expectWindow(slot, "すろっとましーん", 637, 478, Border::Fixed);
 
     testing_support::expectLayout(slot, {
         {"Image2", notAnArray, 0, 0, 640, 480, {}, true},

@@ -22,6 +22,14 @@ struct DesignedControl {
     double points = 0;  // 0: not checked
 };
 
+inline void expectWindow(const rt::Screen& screen, const char* caption, int widthPx, int heightPx, rt::Border border)
+{
+    EXPECT_EQ(screen.window().caption, caption);
+    EXPECT_EQ(screen.window().clientWidthPx, widthPx);
+    EXPECT_EQ(screen.window().clientHeightPx, heightPx);
+    EXPECT_EQ(screen.window().border, border);
+}
+
 inline void expectLayout(rt::Screen& screen, const std::vector<DesignedControl>& design)
 {
     for (const DesignedControl& d : design) {
