@@ -20,8 +20,11 @@ QRect pixelRect(const rt::Rect& r)
 // A colour without a value takes the platform's default for that role.
 void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour)
 {
+    const QColor wanted = colour ? toQColor(*colour) : QApplication::palette().color(role);
+    if (widget.palette().color(role) == wanted)
+        return; // the typing timer re-syncs a label fifty times a second
     QPalette palette = widget.palette();
-    palette.setColor(role, colour ? toQColor(*colour) : QApplication::palette().color(role));
+    palette.setColor(role, wanted);
     widget.setPalette(palette);
 }
 
@@ -144,7 +147,10 @@ LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
 void LabelWidget::sync()
 {
     setGeometry(pixelRect(m_label.rect()));
-    setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
+    if (!m_appliedFont || *m_appliedFont != m_label.font()) {
+        m_appliedFont = m_label.font();
+        setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
+    }
     setAlignment(Qt::AlignTop | (m_label.alignment() == rt::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     setAutoFillBackground(m_label.isOpaque());
     setColour(*this, QPalette::Window, m_label.backColor());

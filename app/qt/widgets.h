@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 namespace qthost {
 
 class QtHost;
@@ -73,6 +75,7 @@ protected:
 private:
     rt::Label& m_label;
     ClickRouter m_router;
+    std::optional<rt::Font> m_appliedFont;
 };
 
 class ButtonWidget : public QPushButton {
