@@ -19,11 +19,6 @@ int digitForDraw(std::int32_t r)
     return k;
 }
 
-Bridge::Bridge(const Draw& draw)
-{
-    build(draw);
-}
-
 void Bridge::build(const Draw& draw)
 {
     for (std::int16_t& value : squareValues)
@@ -36,6 +31,7 @@ void Bridge::build(const Draw& draw)
 int Bridge::squareDigit(int square) const
 {
     RT_CHECK(isSquare(square), "no such square on the bridge");
+    RT_CHECK(squareValues[square] != 0, "a square read before the bridge was built");
     return squareValues[square];
 }
 

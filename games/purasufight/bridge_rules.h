@@ -41,8 +41,8 @@ struct Step {
 
 class Bridge {
 public:
-    // A bridge with every square drawn, the heroine at the start.
-    explicit Bridge(const Draw& draw);
+    // Not drawn yet: every square is blank until the first build.
+    Bridge() = default;
 
     // New digits on every square, the heroine back at the start and the sum forgotten.
     void build(const Draw& draw);

@@ -38,7 +38,8 @@ private:
 Bridge scriptedBridge(std::vector<int> digits)
 {
     BridgeScript script(std::move(digits));
-    Bridge bridge(script.draw());
+    Bridge bridge;
+    bridge.build(script.draw());
     EXPECT_TRUE(script.allUsed());
     return bridge;
 }

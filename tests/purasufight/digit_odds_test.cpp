@@ -26,7 +26,7 @@ TEST(DigitOdds, SquaresShowEachDigitAtItsStatedShare)
 
     constexpr int bridges = 25000;
     std::array<int, 10> counts{};
-    Bridge bridge(draw);
+    Bridge bridge;
     for (int b = 0; b < bridges; ++b) {
         bridge.build(draw);
         for (int s = 0; s < squareCount; ++s)
