@@ -160,20 +160,34 @@ void Purasufight::numbuttonClick(int index)
     RT_CHECK(m_phase == Phase::Answering, "the keys are only shown while an answer is awaited");
     setKeysVisible(false);
     const Step step = m_bridge.answer(index);
-    moveHeroine(step);
     switch (step.answer) {
     case Answer::Right:
-        setKeysVisible(true);
-        return;
     case Answer::Goal:
-        reachGoal();
+        rightStep(step);
         return;
     case Answer::Wrong:
-        m_phase = Phase::Falling;
-        masuimg[step.to].copyPicture(sozai().redimg);
-        wrongwait.setEnabled(true);
+        wrongStep(step);
         return;
     }
+}
+
+void Purasufight::rightStep(const Step& step)
+{
+    moveHeroine(step);
+    if (step.answer == Answer::Goal)
+        reachGoal();
+    else
+        setKeysVisible(true);
+}
+
+// She steps onto the square she failed, and it breaks under her; the keys stay away until the fall
+// and the new bridge are over.
+void Purasufight::wrongStep(const Step& step)
+{
+    m_phase = Phase::Falling;
+    moveHeroine(step);
+    masuimg[step.to].copyPicture(sozai().redimg);
+    wrongwait.setEnabled(true);
 }
 
 // The ladder beside the start square leads onto square 33. It needs her at the start: not lying on a

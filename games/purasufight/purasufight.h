@@ -23,6 +23,8 @@ private:
 
     void buildBridge();
     void numbuttonClick(int index);
+    void rightStep(const purasufight::Step& step);
+    void wrongStep(const purasufight::Step& step);
     void ladderShortcut(int index);
     void moveHeroine(const purasufight::Step& step);
     void fallBack();
