@@ -4,6 +4,7 @@
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
 #include "games/ninepazzle/ninepazzle.h"
+#include "games/purasufight/purasufight.h"
 #include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
 
@@ -44,7 +45,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         notBuiltYet("keysearch2"),
         notBuiltYet("manasugo"),
         notBuiltYet("movemove"),
-        notBuiltYet("purasufight"),
+        entry<Purasufight>("purasufight"),
         notBuiltYet("bossbuttle"),
     };
 }
