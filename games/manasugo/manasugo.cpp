@@ -209,13 +209,13 @@ void Manasugo::diceroll()
     RT_CHECK(m_phase == Phase::Idle, "Diceroll is only shown while the piece stands still");
     m_phase = Phase::Spinning;
     showButtons(false);
-    const sugoroku::Throw dice = sugoroku::drawThrow(draws());
-    diceflg.setNumber(dice.spareScore);
-    diceflg2.setNumber(dice.rollScore);
-    spinTicks = static_cast<std::int16_t>(dice.spinTicks);
-    premiumLevel = dice.premiumLevel;
-    finalFaces = dice.finalFaces;
-    diceflg3.setNumber(dice.finalScore);
+    const sugoroku::Throw thrown = sugoroku::drawThrow(draws());
+    diceflg.setNumber(thrown.spareScore);
+    diceflg2.setNumber(thrown.rollScore);
+    spinTicks = static_cast<std::int16_t>(thrown.spinTicks);
+    premiumLevel = thrown.premiumLevel;
+    finalFaces = thrown.finalFaces;
+    diceflg3.setNumber(thrown.finalScore);
     kaitensai.setEnabled(true);
 }
 

@@ -202,6 +202,7 @@ TEST(SugorokuKey, TheClearPicturesComeAfterTheBoxAndTheClockGoesOnFrozen)
     d.sim.advance(120'000);
     EXPECT_FALSE(d.shows("Command1")) << "the buttons never come back";
     EXPECT_EQ(d.caption("nokoritimeyou"), clock);
+    d.setChallengeNumber(77); // Timer1 runs on as long as the screen does
 
     d.sim.click("manasugo", "Command3");
     EXPECT_EQ(d.sim.loadedScreens(), std::vector<std::string>{"mesarea5"});
