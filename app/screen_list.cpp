@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/manasugo/manasugo.h"
 #include "games/ninepazzle/ninepazzle.h"
 #include "games/purasufight/purasufight.h"
 #include "games/slotmashine/slotmashine.h"
@@ -43,7 +44,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         entry<Ninepazzle>("ninepazzle"),
         entry<Slotmashine>("slotmashine"),
         notBuiltYet("keysearch2"),
-        notBuiltYet("manasugo"),
+        entry<Manasugo>("manasugo"),
         notBuiltYet("movemove"),
         entry<Purasufight>("purasufight"),
         notBuiltYet("bossbuttle"),
