@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/movemove/movemove.h"
 #include "games/ninepazzle/ninepazzle.h"
 #include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
@@ -43,7 +44,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         entry<Slotmashine>("slotmashine"),
         notBuiltYet("keysearch2"),
         notBuiltYet("manasugo"),
-        notBuiltYet("movemove"),
+        entry<Movemove>("movemove"),
         notBuiltYet("purasufight"),
         notBuiltYet("bossbuttle"),
     };
