@@ -5,6 +5,7 @@
 #include "flow/warpzone.h"
 #include "games/movemove/movemove.h"
 #include "games/ninepazzle/ninepazzle.h"
+#include "games/purasufight/purasufight.h"
 #include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
 
@@ -45,7 +46,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         notBuiltYet("keysearch2"),
         notBuiltYet("manasugo"),
         entry<Movemove>("movemove"),
-        notBuiltYet("purasufight"),
+        entry<Purasufight>("purasufight"),
         notBuiltYet("bossbuttle"),
     };
 }

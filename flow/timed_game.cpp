@@ -16,7 +16,10 @@ TimedGame::TimedGame(ScreenManager& manager, std::string name, WindowDesign wind
 {
     RT_CHECK(clockTimer.interval() == tickMs && clockTimer.isEnabled(), "a game clock ticks every second from the load");
     RT_CHECK(nokoritimeyou.caption() == m_timing.startSeconds, "the clock starts from its design value");
-    clockTimer.onTick([this] { clock::countdownTick(*this, m_timing.timeUpTarget); });
+    clockTimer.onTick([this] {
+        m_secondsAtLastTick = nokoritimeyou.number() - 1;
+        clock::countdownTick(*this, m_timing.timeUpTarget);
+    });
 }
 
 Layout TimedGame::clockLabels(const TimedGameDesign& timing)

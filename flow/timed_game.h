@@ -14,6 +14,7 @@
 #include "flow/game_clock.h"
 #include "flow/library_screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ struct TimedGameDesign {
 class TimedGame : public LibraryScreen {
 public:
     const TimedGameDesign& clockDesign() const { return m_timing; }
+    // The remaining seconds as the last tick left them: what `minute` and `second` show (a penalty since
+    // then shows only at the next tick). Empty before the first tick.
+    std::optional<double> secondsAtLastTick() const { return m_secondsAtLastTick; }
 
     // Layout rows: the clock labels, and the tick timer. Timer rows tick in the order they are declared
     // when two are due in the same millisecond, so the tick's row goes first among the timers: the
@@ -62,6 +66,7 @@ protected:
 private:
     TimedGameDesign m_timing;
     rt::Timer& clockTimer;
+    std::optional<double> m_secondsAtLastTick;
 };
 
 } // namespace rinne

@@ -5,6 +5,11 @@
 
 namespace rt {
 [[noreturn]] void failCheck(const char* expression, const char* file, int line, const char* message);
+
+// The soak wants to report a failed check with the events that led to it and go on with the next seed,
+// so it may install a handler that throws. A handler that returns still stops the program.
+using CheckFailureHandler = void (*)(const char* report);
+void setCheckFailureHandler(CheckFailureHandler handler);
 }
 
 #define RT_CHECK(cond, message)                                                  \

@@ -111,6 +111,11 @@ void CommandButton::setEnabled(bool enabled)
     assign(m_enabled, enabled);
 }
 
+void CommandButton::setFont(Font font)
+{
+    assign(m_font, font);
+}
+
 Image::Image(Screen& screen, std::string name, int index)
     : Control(screen, ControlKind::Image, std::move(name), index)
 {

@@ -125,12 +125,15 @@ public:
     void setCaption(std::string caption);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    const Font& font() const { return m_font; }
+    void setFont(Font font);
     void onClick(Handler handler) { m_click = std::move(handler); }
     const Handler& clickHandler() const { return m_click; }
 
 private:
     std::string m_caption;
     bool m_enabled = true;
+    Font m_font;
     Handler m_click;
 };
 

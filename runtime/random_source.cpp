@@ -39,8 +39,8 @@ void SeededRandom::reseed(std::uint64_t seed)
     m_engine.seed(sequence);
 }
 
-ScriptedRandom::ScriptedRandom(std::uint64_t fallbackSeed)
-    : m_fallback([] { return std::uint64_t{0}; }, fallbackSeed)
+ScriptedRandom::ScriptedRandom(std::uint64_t fallbackSeed, Fallback fallback)
+    : m_fallback([] { return std::uint64_t{0}; }, fallbackSeed), m_fallbackMode(fallback)
 {
 }
 
@@ -55,7 +55,14 @@ float ScriptedRandom::Rnd()
 
 void ScriptedRandom::Randomize()
 {
-    // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
+    switch (m_fallbackMode) {
+    case Fallback::Steady:
+        // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
+        return;
+    case Fallback::AsTheGame:
+        m_fallback.Randomize();
+        return;
+    }
 }
 
 void ScriptedRandom::queue(float value)

@@ -44,7 +44,11 @@ private:
 // draws 5" without depending on a generator's sequence.
 class ScriptedRandom : public RandomSource {
 public:
-    explicit ScriptedRandom(std::uint64_t fallbackSeed = 1);
+    // How the fallback behaves on Randomize: tests that script draws want one steady sequence; a run
+    // played on the game's own seeded source (a whole-run test, the soak) wants exactly what the game
+    // does with --seed, a reseed from (seed, k) at the k-th Randomize.
+    enum class Fallback { Steady, AsTheGame };
+    explicit ScriptedRandom(std::uint64_t fallbackSeed = 1, Fallback fallback = Fallback::Steady);
     float Rnd() override;
     void Randomize() override;
 
@@ -56,6 +60,7 @@ public:
 private:
     std::deque<float> m_script;
     SeededRandom m_fallback;
+    Fallback m_fallbackMode;
 };
 
 } // namespace rt

@@ -27,6 +27,7 @@ std::unique_ptr<Control> makeControl(Screen& screen, const ControlDesign& design
         auto control = std::make_unique<CommandButton>(screen, design.name, design.index);
         control->setCaption(design.caption);
         control->setEnabled(design.enabled);
+        control->setFont(design.font);
         control->setRect(design.rect);
         return control;
     }

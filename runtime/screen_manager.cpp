@@ -278,6 +278,7 @@ void ScreenManager::runDueTimers()
         const std::uint64_t generation = timer.m_generation;
         const std::int64_t due = timer.m_dueMs;
         const std::int64_t deliveredMs = nowMs();
+        RT_CHECK(timer.screen().isLoaded(), "a timer ticked on a screen that is not loaded");
         timer.m_inHandler = true;
         timerChanged();
         if (auto handler = timer.tickHandler())

@@ -178,6 +178,10 @@ void ButtonWidget::sync()
     const rt::Rect& r = m_button.rect();
     setGeometry(pixelRect(r));
     setText(QString::fromStdString(m_button.caption()));
+    if (!m_appliedFont || *m_appliedFont != m_button.font()) {
+        m_appliedFont = m_button.font();
+        setFont(m_button.font().isDefault() ? QApplication::font() : designFont(m_button.font().points));
+    }
     setEnabled(m_button.isEnabled());
     setVisible(m_button.visible());
 }

@@ -85,6 +85,7 @@ public:
 
 private:
     rt::CommandButton& m_button;
+    std::optional<rt::Font> m_appliedFont;
 };
 
 class ImageWidget : public QWidget {

@@ -4,8 +4,8 @@
 
 namespace rt {
 
-Simulation::Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed)
-    : m_random(fallbackSeed), m_manager(*this, m_random, std::move(screens))
+Simulation::Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed, ScriptedRandom::Fallback fallback)
+    : m_random(fallbackSeed, fallback), m_manager(*this, m_random, std::move(screens))
 {
 }
 

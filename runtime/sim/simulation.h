@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,14 @@ struct MessageBoxRecord {
 
 class Simulation : private UiHost {
 public:
-    explicit Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed = 1);
+    explicit Simulation(std::vector<ScreenEntry> screens, std::uint64_t fallbackSeed = 1,
+                        ScriptedRandom::Fallback fallback = ScriptedRandom::Fallback::Steady);
+    // Draws exactly as the game started with --seed makes them (nothing scripted): a run played here
+    // with the same clicks at the same times is the run the real window would show.
+    static std::unique_ptr<Simulation> seededAsTheGame(std::vector<ScreenEntry> screens, std::uint64_t seed)
+    {
+        return std::make_unique<Simulation>(std::move(screens), seed, ScriptedRandom::Fallback::AsTheGame);
+    }
     ~Simulation() override;
 
     void start(std::string_view first);

@@ -217,6 +217,59 @@ TEST(QtHost, TimeUpWhileAClickHandlerWaitsInABox)
     EXPECT_TRUE(game.host.window(*game.manager.loaded("gameover"))->isVisible());
 }
 
+// A box opened by a second timer while a first box is open: Qt's nested dialogs return last in, first
+// out, as the simulation's do, and the other timers tick on while both are open.
+TEST(QtHost, NestedMessageBoxesReturnLastInFirstOut)
+{
+    std::vector<std::string> returns;
+    std::string outerSaw;
+    int clockTicks = 0;
+    int ticksWithBothOpen = -1;
+    bool innerOpen = false;
+    QtGame game({testEntry("s",
+                           {label("L", pxRect(10, 10, 100, 30), "before"), timer("outer", 50, true),
+                            timer("inner", 80, true), timer("clock", 10, true)},
+                           [&](TestScreen& s) {
+                               s.timer("outer").onTickOnce([&] {
+                                   s.msgBox({.title = "outer", .text = "outer"});
+                                   outerSaw = s.label("L").caption();
+                                   returns.push_back("outer");
+                               });
+                               s.timer("inner").onTickOnce([&] {
+                                   innerOpen = true;
+                                   const int before = clockTicks;
+                                   s.msgBox({.title = "inner", .text = "inner"});
+                                   ticksWithBothOpen = clockTicks - before;
+                                   innerOpen = false;
+                                   s.label("L").setCaption("set by inner");
+                                   returns.push_back("inner");
+                               });
+                               s.timer("clock").onTick([&] { ++clockTicks; });
+                           })},
+                10.0);
+    // The player closes whichever box is on top, once the clock has ticked with both open.
+    int ticksAtInner = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (innerOpen && ticksAtInner == 0)
+            ticksAtInner = clockTicks;
+        if (innerOpen && clockTicks < ticksAtInner + 5)
+            return;
+        if (!innerOpen && returns.empty())
+            return; // only the outer box is open yet: wait for the inner one
+        box->accept();
+    });
+    closer.start(5);
+    game.manager.start("s");
+    EXPECT_TRUE(game.waitFor([&] { return returns.size() == 2; }));
+    EXPECT_EQ(returns, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_EQ(outerSaw, "set by inner");
+    EXPECT_GT(ticksWithBothOpen, 0);
+}
+
 TEST(QtHost, TheCloseBoxUnloadsTheScreenAndEndsTheProgram)
 {
     QtGame game(rinne::gameScreens());

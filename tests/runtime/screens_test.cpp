@@ -221,3 +221,32 @@ TEST(Clicks, AClickReachesTheFrontMostVisibleControlThere)
 }
 
 } // namespace
+
+namespace {
+using namespace rt;
+// A screen binds its controls once, when it is built: a wrong name, kind or array size stops it there
+// rather than when some handler first runs.
+struct Bound : Screen {
+    Bound(ScreenManager& manager, const Layout& layout, int cells)
+        : Screen(manager, "bound", WindowDesign{"bound", 100, 100, Border::Fixed, {}}, layout)
+    {
+        RT_CHECK(label("L").caption() == "x", "bound");
+        const ControlArray<Image> bound = images("cell", cells);
+        RT_CHECK(bound.size() == cells, "bound");
+    }
+};
+
+TEST(BindingControlsDeathTest, AWrongNameKindOrArraySizeFailsWhenTheScreenIsBuilt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Layout cells = {label("L", pxRect(0, 0, 10, 10), "x"), image("cell", pxRect(0, 0, 5, 5)).at(0),
+                          image("cell", pxRect(5, 0, 5, 5)).at(1)};
+    Simulation sim({});
+    EXPECT_NO_FATAL_FAILURE(Bound(sim.manager(), cells, 2));
+    EXPECT_DEATH(Bound(sim.manager(), cells, 3), "has no Image cell\\(2\\)");
+    EXPECT_DEATH(Bound(sim.manager(), cells, 1), "declares 2 controls cell, not 1");
+    const Layout labelAsImage = {label("L", pxRect(0, 0, 10, 10), "x"), label("cell", pxRect(0, 0, 5, 5)).at(0)};
+    EXPECT_DEATH(Bound(sim.manager(), labelAsImage, 1), "has no Image cell\\(0\\)");
+    EXPECT_DEATH(Bound(sim.manager(), {}, 0), "has no Label L");
+}
+} // namespace

@@ -136,3 +136,81 @@ TEST_F(Timers, ClicksWhileAMessageBoxIsOpenAreDropped)
 }
 
 } // namespace
+
+// A second timer opens a box while a first box is open (the sugoroku and the boss battle can do this).
+// The new box stands over the old one and the player can only close the top one, so the handlers return
+// last in, first out: the lower handler resumes no earlier than the upper one, however soon its player
+// meant to close it, and sees what the upper handler did. Every other timer ticks on throughout.
+TEST(NestedMessageBoxes, TheLaterBoxClosesFirstAndItsHandlerReturnsFirst)
+{
+    struct Case {
+        std::int64_t outerReadingMs;
+        std::int64_t innerReadingMs;
+        std::int64_t innerReturnsMs;
+        std::int64_t outerReturnsMs;
+    };
+    // outer opens at 100, inner at 150.
+    const Case cases[] = {
+        {500, 100, 250, 600}, // the inner box is read quickly: the outer one closes when its player meant to
+        {100, 500, 650, 650}, // the outer box was meant to close at 200, but the inner one stood over it
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> returns;
+        std::vector<std::int64_t> returnedMs;
+        std::string outerSaw;
+        int clockTicks = 0;
+        Simulation sim({testEntry("s",
+                                  {label("L", pxRect(0, 0, 50, 20), "before"), timer("outer", 100, true),
+                                   timer("inner", 150, true), timer("clock", 20, true)},
+                                  [&](TestScreen& s) {
+                                      s.timer("outer").onTickOnce([&] {
+                                          s.msgBox({.title = "outer", .text = "outer"});
+                                          outerSaw = s.label("L").caption();
+                                          returns.push_back("outer");
+                                          returnedMs.push_back(sim.now());
+                                      });
+                                      s.timer("inner").onTickOnce([&] {
+                                          s.msgBox({.title = "inner", .text = "inner"});
+                                          s.label("L").setCaption("set by inner");
+                                          returns.push_back("inner");
+                                          returnedMs.push_back(sim.now());
+                                      });
+                                      s.timer("clock").onTick([&] { ++clockTicks; });
+                                  })});
+        sim.setMessageBoxDelay([&](const MessageBoxRecord& box) {
+            return box.title == "outer" ? c.outerReadingMs : c.innerReadingMs;
+        });
+        sim.start("s");
+        sim.advance(1000);
+        EXPECT_EQ(returns, (std::vector<std::string>{"inner", "outer"}));
+        EXPECT_EQ(returnedMs, (std::vector<std::int64_t>{c.innerReturnsMs, c.outerReturnsMs}));
+        EXPECT_EQ(outerSaw, "set by inner");
+        EXPECT_EQ(clockTicks, 50) << "the clock stood still while the boxes were open";
+        ASSERT_EQ(sim.messageBoxes().size(), 2u);
+        EXPECT_EQ(sim.messageBoxes()[0].closedMs, c.outerReturnsMs);
+        EXPECT_EQ(sim.messageBoxes()[1].closedMs, c.innerReturnsMs);
+    }
+}
+
+TEST(OneShotTimers, TickOnceUnlessTheActionEnablesThemAgain)
+{
+    std::vector<std::int64_t> plain;
+    std::vector<std::int64_t> again;
+    int againLeft = 2;
+    Simulation sim({testEntry("s", {timer("plain", 100, true), timer("again", 100, true)}, [&](TestScreen& s) {
+        s.timer("plain").onTickOnce([&] {
+            EXPECT_FALSE(s.timer("plain").isEnabled());
+            plain.push_back(sim.now());
+        });
+        // An action may restart its own wait; the one-shot must not undo that.
+        s.timer("again").onTickOnce([&] {
+            again.push_back(sim.now());
+            if (againLeft-- > 0)
+                s.timer("again").setEnabled(true);
+        });
+    })});
+    sim.start("s");
+    sim.advance(1000);
+    EXPECT_EQ(plain, std::vector<std::int64_t>{100});
+    EXPECT_EQ(again, (std::vector<std::int64_t>{100, 200, 300}));
+}

@@ -1,0 +1,154 @@
+// What every timed game owes the run, checked over every timed game of the screen list: a new game is
+// covered by being listed. Entered with a carried value it counts down from it; left alone it runs out
+// of time to its game-over screen; closed while the picture library is loaded, the program ends. The
+// library rule is checked over every screen that takes pictures from the library, the puzzle included.
+
+#include "app/screen_list.h"
+#include "flow/timed_game.h"
+#include "runtime/sim/simulation.h"
+#include "support/test_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace rt;
+using rinne::LibraryScreen;
+using rinne::TimedGame;
+using rinne::TimedGameDesign;
+using testing_support::testEntry;
+
+// The screen list, plus a story screen stand-in that hands over into a game with a clock value.
+std::vector<ScreenEntry> screensWithCarrier(const std::string& game, int carriedSeconds)
+{
+    std::vector<ScreenEntry> screens = rinne::gameScreens();
+    screens.push_back(testEntry("carrier", {button("go", pxRect(0, 0, 80, 30), "go")}, [=](auto& s) {
+        s.button("go").onClick([&s, game, carriedSeconds] {
+            s.handOver(game, [&](Screen& next) { next.label("nokoritimeyou").setNumber(carriedSeconds); });
+        });
+    }));
+    return screens;
+}
+
+struct Listed {
+    std::string name;
+    bool timed = false;
+    TimedGameDesign design;
+};
+
+void PrintTo(const Listed& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+// Every built screen of the list that uses the picture library, with its clock if it has one.
+std::vector<Listed> libraryScreens()
+{
+    std::vector<Listed> found;
+    for (const ScreenEntry& entry : rinne::gameScreens()) {
+        if (!entry.make)
+            continue;
+        Simulation sim(rinne::gameScreens());
+        sim.start(entry.name);
+        Screen& screen = sim.screen(entry.name);
+        if (const auto* timed = dynamic_cast<const TimedGame*>(&screen))
+            found.push_back({entry.name, true, timed->clockDesign()});
+        else if (dynamic_cast<const LibraryScreen*>(&screen))
+            found.push_back({entry.name, false, {}});
+    }
+    return found;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Listed>& info)
+{
+    return info.param.name;
+}
+
+class TimedGames : public ::testing::TestWithParam<Listed> {};
+class LibraryUsers : public ::testing::TestWithParam<Listed> {};
+
+TEST_P(TimedGames, StartFromTheCarriedValueAndRunOutToTheirTarget)
+{
+    const Listed& game = GetParam();
+    constexpr int carried = 5;
+    Simulation sim(screensWithCarrier(game.name, carried));
+    sim.start("carrier");
+    sim.click("carrier", "go");
+    ASSERT_EQ(sim.visibleScreens(), std::vector<std::string>{game.name});
+    EXPECT_EQ(sim.screen(game.name).label("nokoritimeyou").caption(), "5");
+    sim.advance(1000);
+    EXPECT_EQ(sim.screen(game.name).label("nokoritimeyou").caption(), "4");
+    EXPECT_EQ(sim.screen(game.name).label("second").caption(), "4");
+    EXPECT_TRUE(sim.screen(game.name).label("minute").visible());
+    sim.advance((carried - 1) * 1000);
+    ASSERT_TRUE(sim.isLoaded(game.name)) << "handed over one tick early";
+    EXPECT_EQ(sim.screen(game.name).label("second").caption(), "0");
+    sim.advance(1000);
+    EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{game.design.timeUpTarget});
+    EXPECT_EQ(sim.loadedScreens(), std::vector<std::string>{game.design.timeUpTarget}) << "the library stayed loaded";
+}
+
+TEST_P(TimedGames, StartFromTheirDesignValueFromTheWarpZone)
+{
+    const Listed& game = GetParam();
+    bool warped = false;
+    for (int k = 1; k <= 16 && !warped; ++k) {
+        Simulation sim(rinne::gameScreens());
+        sim.start("warpzone");
+        sim.click("warpzone", "warpbutton" + std::to_string(k));
+        if (!sim.isVisible(game.name))
+            continue;
+        warped = true;
+        EXPECT_EQ(sim.screen(game.name).label("nokoritimeyou").caption(), game.design.startSeconds);
+        sim.advance(1000);
+        EXPECT_EQ(sim.screen(game.name).label("nokoritimeyou").number(), std::stoi(game.design.startSeconds) - 1);
+    }
+    EXPECT_TRUE(warped) << "no warp button leads to " << game.name;
+}
+
+TEST_P(LibraryUsers, ClosingTheWindowWithTheLibraryLoadedEndsTheProgram)
+{
+    const Listed& screen = GetParam();
+    Simulation sim(rinne::gameScreens());
+    sim.start(screen.name);
+    sim.manager().loadScreen("sozai");
+    sim.advance(3000); // past the title card
+    sim.close(screen.name);
+    EXPECT_TRUE(sim.hasEnded());
+    EXPECT_TRUE(sim.loadedScreens().empty());
+}
+
+// Built on first use, not at static initialisation: the screen list needs the embedded story text.
+const std::vector<Listed>& listed()
+{
+    static const std::vector<Listed> screens = libraryScreens();
+    return screens;
+}
+
+std::vector<Listed> timedOnly()
+{
+    std::vector<Listed> timed;
+    for (const Listed& screen : listed()) {
+        if (screen.timed)
+            timed.push_back(screen);
+    }
+    return timed;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenList, TimedGames, ::testing::ValuesIn(timedOnly()), nameOf);
+INSTANTIATE_TEST_SUITE_P(ScreenList, LibraryUsers, ::testing::ValuesIn(listed()), nameOf);
+
+// The tables above are built from the list; make sure they are not empty by accident.
+TEST(ScreenList, TheGamesBuiltSoFarAreFound)
+{
+    std::vector<std::string> names;
+    for (const Listed& screen : listed())
+        names.push_back(screen.name + (screen.timed ? " (timed)" : ""));
+    EXPECT_NE(std::find(names.begin(), names.end(), "slotmashine (timed)"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "ninepazzle"), names.end());
+}
+
+} // namespace
