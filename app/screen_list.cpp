@@ -4,6 +4,7 @@
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
 #include "games/manasugo/manasugo.h"
+#include "games/movemove/movemove.h"
 #include "games/ninepazzle/ninepazzle.h"
 #include "games/purasufight/purasufight.h"
 #include "games/slotmashine/slotmashine.h"
@@ -45,7 +46,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         entry<Slotmashine>("slotmashine"),
         notBuiltYet("keysearch2"),
         entry<Manasugo>("manasugo"),
-        notBuiltYet("movemove"),
+        entry<Movemove>("movemove"),
         entry<Purasufight>("purasufight"),
         notBuiltYet("bossbuttle"),
     };
