@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/bossbuttle/bossbuttle.h"
 #include "games/ninepazzle/ninepazzle.h"
 #include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
@@ -45,7 +46,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         notBuiltYet("manasugo"),
         notBuiltYet("movemove"),
         notBuiltYet("purasufight"),
-        notBuiltYet("bossbuttle"),
+        entry<Bossbuttle>("bossbuttle"),
     };
 }
 
