@@ -1,0 +1,54 @@
+#pragma once
+// Playing the boss battle by clicks, the way a sensible player does: wait for the four commands, give
+// one, and once the Win banner is up, go on to the epilogue. Two plans:
+//   GuardTwentyTimes: guard every time; the twentieth guard's finisher always wins, in about 165 s.
+//   ChargeAndStrike:  charge until the power shows 12, then the special attack (900 at 80 %); again
+//                     after a miss. Often quicker, never sure.
+// The player only reads what the window shows (the buttons, the power label) and draws nothing: the
+// battle runs on the game's own random source, scripted or seeded as the test set it up. Message boxes
+// are closed after the simulation's message-box delay, which the caller decides.
+
+#include "runtime/sim/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace testing_support {
+
+enum class BossPlan { GuardTwentyTimes, ChargeAndStrike };
+enum class BossResult { Won, TimeUp };
+
+// From anywhere on `bossbuttle` (title card, mid-exchange, commands) to the end of the battle: Won once
+// `mesareaepi1` is shown, TimeUp once `gameover2` is. `reactionMs` is how long the player takes to see
+// that the buttons are back (or the banner is up) and click.
+inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes, std::int64_t reactionMs = 300)
+{
+    // 2000 reactions are far more than the longest clock the battle can start with.
+    for (int step = 0; step < 2000; ++step) {
+        if (sim.isVisible("gameover2"))
+            return BossResult::TimeUp;
+        if (sim.isVisible("mesareaepi1"))
+            return BossResult::Won;
+        if (!sim.isVisible("bossbuttle")) {
+            ADD_FAILURE() << "the boss battle left for neither the epilogue nor the game-over screen";
+            return BossResult::TimeUp;
+        }
+        rt::Screen& battle = sim.screen("bossbuttle");
+        if (battle.button("Command5").visible()) {
+            sim.click("bossbuttle", "Command5");
+            continue;
+        }
+        if (battle.button("Command1").visible()) {
+            const char* command = "Command3"; // guard
+            if (plan == BossPlan::ChargeAndStrike)
+                command = battle.label("pow").number() >= 12 ? "Command4" : "Command1";
+            sim.click("bossbuttle", command);
+        }
+        sim.advance(reactionMs);
+    }
+    ADD_FAILURE() << "the boss battle never ended";
+    return BossResult::TimeUp;
+}
+
+} // namespace testing_support
