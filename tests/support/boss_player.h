@@ -1,10 +1,12 @@
 #pragma once
 // Playing the boss battle by clicks, the way a sensible player does: wait for the four commands, give
 // one, and once the Win banner is up, go on to the epilogue. Two plans:
-//   GuardTwentyTimes: guard every time; the twentieth guard's finisher always wins, in about 165 s.
-//   ChargeAndStrike:  charge until the power shows 12, then the special attack (900 at 80 %); again
-//                     after a miss. Often quicker, never sure.
-// The player only reads what the window shows (the buttons, the power label) and draws nothing: the
+//   GuardTwentyTimes: guard every time; the twentieth guard's finisher always wins, in about 170 s.
+//   Fight:            charge, and strike with the special attack once the power shows 12 (900 at 80 %);
+//                     but guard while the boss is braced ("敵は構えている" until its special attack), since
+//                     its special attack on an open heroine wipes out her power. The guards count towards
+//                     the finisher, so this plan wins too, often sooner, sometimes later.
+// The player only reads what the window shows (the buttons, the power, the message line) and draws nothing: the
 // battle runs on the game's own random source, scripted or seeded as the test set it up. Message boxes
 // are closed after the simulation's message-box delay, which the caller decides.
 
@@ -13,10 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace testing_support {
 
-enum class BossPlan { GuardTwentyTimes, ChargeAndStrike };
+enum class BossPlan { GuardTwentyTimes, Fight };
 enum class BossResult { Won, TimeUp };
 
 // From anywhere on `bossbuttle` (title card, mid-exchange, commands) to the end of the battle: Won once
@@ -24,6 +27,7 @@ enum class BossResult { Won, TimeUp };
 // that the buttons are back (or the banner is up) and click.
 inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes, std::int64_t reactionMs = 300)
 {
+    bool bossBraced = false;
     // 2000 reactions are far more than the longest clock the battle can start with.
     for (int step = 0; step < 2000; ++step) {
         if (sim.isVisible("gameover2"))
@@ -35,14 +39,20 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
             return BossResult::TimeUp;
         }
         rt::Screen& battle = sim.screen("bossbuttle");
+        // Each line stays 1.5 s, so a player who looks every reaction sees them all.
+        const std::string& line = battle.label("message").caption();
+        if (line == "敵は構えている")
+            bossBraced = true;
+        else if (line == "特殊攻撃を仕掛けてきた")
+            bossBraced = false;
         if (battle.button("Command5").visible()) {
             sim.click("bossbuttle", "Command5");
             continue;
         }
         if (battle.button("Command1").visible()) {
             const char* command = "Command3"; // guard
-            if (plan == BossPlan::ChargeAndStrike)
-                command = battle.label("pow").number() >= 12 ? "Command4" : "Command1";
+            if (plan == BossPlan::Fight && !bossBraced)
+                command = battle.label("pow").number() >= 12 ? "Command4" : "Command1"; // strike, or charge
             sim.click("bossbuttle", command);
         }
         sim.advance(reactionMs);
