@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,12 +25,14 @@ enum class BossResult { Won, TimeUp };
 
 // From anywhere on `bossbuttle` (title card, mid-exchange, commands) to the end of the battle: Won once
 // `mesareaepi1` is shown, TimeUp once `gameover2` is. `reactionMs` is how long the player takes to see
-// that the buttons are back (or the banner is up) and click.
+// that the buttons are back (or the banner is up) and click; under 1.5 s, so that no line goes unread.
 inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes, std::int64_t reactionMs = 300)
 {
     bool bossBraced = false;
-    // 2000 reactions are far more than the longest clock the battle can start with.
-    for (int step = 0; step < 2000; ++step) {
+    // The clock never holds more than thirty minutes and stops only for the finisher, which wins: an
+    // hour of game time is more than any battle can last.
+    const std::int64_t giveUpAt = sim.now() + 3'600'000;
+    while (sim.now() < giveUpAt) {
         if (sim.isVisible("gameover2"))
             return BossResult::TimeUp;
         if (sim.isVisible("mesareaepi1"))
@@ -39,7 +42,7 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
             return BossResult::TimeUp;
         }
         rt::Screen& battle = sim.screen("bossbuttle");
-        // Each line stays 1.5 s, so a player who looks every reaction sees them all.
+        // Each line stays 1.5 s, so a player who looks more often than that sees them all.
         const std::string& line = battle.label("message").caption();
         if (line == "敵は構えている")
             bossBraced = true;
@@ -55,7 +58,7 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
                 command = battle.label("pow").number() >= 12 ? "Command4" : "Command1"; // strike, or charge
             sim.click("bossbuttle", command);
         }
-        sim.advance(reactionMs);
+        sim.advance(std::max<std::int64_t>(reactionMs, 1));
     }
     ADD_FAILURE() << "the boss battle never ended";
     return BossResult::TimeUp;
