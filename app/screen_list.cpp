@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/bossbuttle/bossbuttle.h"
 #include "games/manasugo/manasugo.h"
 #include "games/movemove/movemove.h"
 #include "games/ninepazzle/ninepazzle.h"
@@ -48,7 +49,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         entry<Manasugo>("manasugo"),
         entry<Movemove>("movemove"),
         entry<Purasufight>("purasufight"),
-        notBuiltYet("bossbuttle"),
+        entry<Bossbuttle>("bossbuttle"),
     };
 }
 

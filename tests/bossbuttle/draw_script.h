@@ -1,0 +1,41 @@
+#pragma once
+// Draws for the rule functions, scripted one by one with the range each must be asked for, so a draw
+// made in the wrong order, from the wrong range or once too often fails the test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct ScriptedDraw {
+    std::int32_t result;
+    std::int32_t range;
+};
+
+class DrawScript {
+public:
+    explicit DrawScript(std::vector<ScriptedDraw> script) : m_script(std::move(script)) {}
+    std::function<std::int32_t(std::int32_t)> draw()
+    {
+        return [this](std::int32_t range) {
+            if (m_next >= m_script.size())
+                throw std::runtime_error("a draw from 0.." + std::to_string(range - 1) + " beyond the script");
+            const ScriptedDraw d = m_script[m_next++];
+            EXPECT_EQ(range, d.range) << "draw " << m_next << " asks the wrong range";
+            return d.result;
+        };
+    }
+    bool allUsed() const { return m_next == m_script.size(); }
+
+private:
+    std::vector<ScriptedDraw> m_script;
+    std::size_t m_next = 0;
+};
+
+} // namespace testing_support
