@@ -170,6 +170,15 @@ void Timer::setEnabled(bool enabled)
     }
 }
 
+void Timer::onTickOnce(Handler action)
+{
+    m_tick = [this, action = std::move(action)] {
+        setEnabled(false);
+        if (action)
+            action();
+    };
+}
+
 void Timer::restart()
 {
     ++m_generation;

@@ -174,6 +174,11 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     void onTick(Handler handler) { m_tick = std::move(handler); }
+    // A one-shot: each tick first disables the timer, then runs `action`, so the timer ticks again only
+    // once something enables it anew (the action itself may, to restart the wait). Disabling first rather
+    // than last changes nothing while the action waits in a message box (a timer never ticks inside its
+    // own handler) and keeps an action's own re-enable from being undone.
+    void onTickOnce(Handler action);
     const Handler& tickHandler() const { return m_tick; }
 
     // Schedule state, kept by the ScreenManager.

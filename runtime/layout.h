@@ -2,7 +2,10 @@
 // Layout as data: each screen declares its window and its controls in one table, the way a form
 // designer file would, so a reader sees the window at a glance and a test can hold the numbers
 // against the design. Controls are listed from the back to the front; command buttons always stand
-// in front of labels, images and lines whatever their place in the list.
+// in front of labels, images and lines whatever their place in the list. Timer rows are ordered too:
+// when two timers are due in the same millisecond, the one declared first ticks first (the game clock's
+// tick goes first, so it counts before another tick of that moment acts). Where the code always sets a
+// property before it matters, the design value stays as designed and its row says so.
 
 #include "runtime/controls.h"
 #include "runtime/geometry.h"

@@ -116,6 +116,42 @@ Image& Screen::image(std::string_view name, int index) { return typed<Image>(nam
 Timer& Screen::timer(std::string_view name, int index) { return typed<Timer>(name, index, ControlKind::Timer); }
 Line& Screen::line(std::string_view name, int index) { return typed<Line>(name, index, ControlKind::Line); }
 
+template <class T> ControlArray<T> Screen::typedArray(std::string_view name, int count, ControlKind kind)
+{
+    std::vector<T*> elements;
+    for (int index = 0; index < count; ++index)
+        elements.push_back(&typed<T>(name, index, kind));
+    int declared = 0;
+    for (const auto& [key, control] : m_controls)
+        declared += key.first == name ? 1 : 0;
+    if (declared != count)
+        std::fprintf(stderr, "rinne-rescue: %s declares %d controls %.*s, not %d\n", m_name.c_str(), declared,
+                     static_cast<int>(name.size()), name.data(), count);
+    RT_CHECK(declared == count, "a control array has another size than its screen expects");
+    return ControlArray<T>(std::move(elements));
+}
+
+ControlArray<Label> Screen::labels(std::string_view name, int count)
+{
+    return typedArray<Label>(name, count, ControlKind::Label);
+}
+ControlArray<CommandButton> Screen::buttons(std::string_view name, int count)
+{
+    return typedArray<CommandButton>(name, count, ControlKind::CommandButton);
+}
+ControlArray<Image> Screen::images(std::string_view name, int count)
+{
+    return typedArray<Image>(name, count, ControlKind::Image);
+}
+ControlArray<Timer> Screen::timers(std::string_view name, int count)
+{
+    return typedArray<Timer>(name, count, ControlKind::Timer);
+}
+ControlArray<Line> Screen::lines(std::string_view name, int count)
+{
+    return typedArray<Line>(name, count, ControlKind::Line);
+}
+
 Control* Screen::controlAt(int xTwips, int yTwips) const
 {
     auto takesClicks = [&](const Control* control) {
@@ -157,9 +193,9 @@ void Screen::unloadOther(std::string_view name)
         m_manager.unloadScreen(name);
 }
 
-void Screen::msgBox(const std::string& text, const std::string& title)
+void Screen::msgBox(const BoxMessage& message)
 {
-    m_manager.messageBox(*this, text, title);
+    m_manager.messageBox(*this, std::string(message.text), std::string(message.title));
 }
 
 RandomSource& Screen::random()

@@ -4,6 +4,7 @@
 // controls and override formLoad/formUnload. A screen talks to other screens only through the
 // ScreenManager: other(), handOver(), unloadOther().
 
+#include "runtime/control_array.h"
 #include "runtime/controls.h"
 #include "runtime/layout.h"
 #include "runtime/random_source.h"
@@ -20,6 +21,13 @@ namespace rt {
 
 class ScreenManager;
 
+// What a message box says. One value rather than two strings, so that a call cannot swap the title and
+// the text; write it with designated initialisers: {.title = "バトル", .text = "特殊攻撃、発動！！！"}.
+struct BoxMessage {
+    std::string_view title = {}; // empty: the program's own title
+    std::string_view text = {};
+};
+
 class Screen {
 public:
     Screen(ScreenManager& manager, std::string name, WindowDesign window, const Layout& layout);
@@ -34,12 +42,20 @@ public:
     void setBackColor(Colour colour);
 
     // Controls by name (and index, for a control array). Asking for a control the layout does not
-    // declare, or of another kind, is a programming error.
+    // declare, or of another kind, is a programming error. Screens bind the controls they use once, as
+    // members initialised from these (`rt::Timer& stopvisi = timer("stopvisi");`), so that a wrong name or
+    // kind stops the program when the screen is built, which every layout test does.
     Label& label(std::string_view name, int index = notAnArray);
     CommandButton& button(std::string_view name, int index = notAnArray);
     Image& image(std::string_view name, int index = notAnArray);
     Timer& timer(std::string_view name, int index = notAnArray);
     Line& line(std::string_view name, int index = notAnArray);
+    // A whole control array, name(0) .. name(count - 1); the layout must declare exactly those.
+    ControlArray<Label> labels(std::string_view name, int count);
+    ControlArray<CommandButton> buttons(std::string_view name, int count);
+    ControlArray<Image> images(std::string_view name, int count);
+    ControlArray<Timer> timers(std::string_view name, int count);
+    ControlArray<Line> lines(std::string_view name, int count);
     Control* find(std::string_view name, int index = notAnArray) const;
     // Back to front, in layout order.
     const std::vector<Control*>& controls() const { return m_order; }
@@ -62,7 +78,9 @@ public:
     void handOver(std::string_view target, const std::function<void(Screen&)>& carry = {});
     void show();
     void unloadOther(std::string_view name);
-    void msgBox(const std::string& text, const std::string& title = {});
+    // Opens a modal box and returns once the player has closed it; timers of other screens' and this
+    // screen's other timers keep ticking meanwhile (see ScreenManager).
+    void msgBox(const BoxMessage& message);
     RandomSource& random();
 
     virtual void formLoad() {}
@@ -80,6 +98,7 @@ private:
     bool isAlive() const { return m_state == State::Loaded || m_state == State::Unloading; }
 
     template <class T> T& typed(std::string_view name, int index, ControlKind kind);
+    template <class T> ControlArray<T> typedArray(std::string_view name, int count, ControlKind kind);
     void controlChanged(Control& control);
 
     ScreenManager& m_manager;

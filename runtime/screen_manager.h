@@ -1,7 +1,9 @@
 #pragma once
-// Owns the single instance of each screen and runs the platform model the game is written for:
-// loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
-// timer rules and the message-box rules. Both hosts drive the game through this class only.
+// Holds the loaded screens, at most one of each name, and runs the platform model the game is written
+// for: loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
+// timer rules and the message-box rules. Both hosts drive the game through this class only. Every load
+// builds a new screen object from its entry, with fresh controls, and an unload destroys it: nothing of
+// a screen survives from one visit to the next.
 //
 // Handlers run one at a time. A handler may unload its own screen (a hand-over, or time-up while it
 // waited in a message box): the screen object then stays alive, with its window gone and its timers

@@ -25,8 +25,10 @@ constexpr int quickPauseTicks = 1;
 // The run's thirty minutes, as the first clock screen holds them.
 constexpr std::int16_t runSeconds = 1800;
 
-const char* const hintTitle = "ヒント";
-const char* const hintText = "タイトル画面で、タイトルの文字を10回～20回程度連打すると続きからが遊べるようになります";
+constexpr rt::BoxMessage hintMessage{
+    .title = "ヒント",
+    .text = "タイトル画面で、タイトルの文字を10回～20回程度連打すると続きからが遊べるようになります",
+};
 
 Layout makeLayout(const MessageScreenDesign& design)
 {
@@ -232,7 +234,7 @@ void MessageScreen::showPicture()
 void MessageScreen::showHint()
 {
     // No tick of omake arrives while its own handler waits in the box, so the hint shows once.
-    msgBox(hintText, hintTitle);
+    msgBox(hintMessage);
     timer("omake").setEnabled(false);
 }
 

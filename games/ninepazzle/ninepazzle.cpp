@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Timers:
-//   Timer1   2500 ms  running from load         hides the title card Image3, then stops
+// Timers (rows in this order):
+//   Timer1   2500 ms  running from load         one-shot: hides the title card Image3
 //   waitflg   300 ms  from the completing move  tick 1: tile 9 into the last cell;
 //                                               tick 2: Win banner and Command1, then stops
 
@@ -74,26 +74,18 @@ Layout makeLayout()
 const WindowDesign windowDesign{"パズルを完成させよ", 640, 474, Border::Fixed, {}};
 } // namespace
 
-Ninepazzle::Ninepazzle(ScreenManager& manager) : Screen(manager, "ninepazzle", windowDesign, makeLayout())
+Ninepazzle::Ninepazzle(ScreenManager& manager) : LibraryScreen(manager, "ninepazzle", windowDesign, makeLayout())
 {
     for (int i = 0; i < cellCount; ++i)
-        image("puzmove", i).onClick([this, i] { puzmoveClick(i); });
-    timer("Timer1").onTick([this] {
-        image("Image3").setVisible(false);
-        timer("Timer1").setEnabled(false);
-    });
-    timer("waitflg").onTick([this] { waitflgTick(); });
-    button("Command1").onClick([this] { handOver("mesarea3"); });
+        puzmove[i].onClick([this, i] { puzmoveClick(i); });
+    Timer1.onTickOnce([this] { Image3.setVisible(false); });
+    waitflg.onTick([this] { waitflgTick(); });
+    Command1.onClick([this] { handOver("mesarea3"); });
 }
 
 void Ninepazzle::formLoad()
 {
     board = ninepazzle::NineBoard();
-}
-
-void Ninepazzle::formUnload()
-{
-    unloadOther("sozai");
 }
 
 // Clicks that are no move (the empty cell, a cell too far away, anything once solved) are ignored
@@ -106,8 +98,8 @@ void Ninepazzle::puzmoveClick(int clickedIndex)
 
 void Ninepazzle::moveTile(int clickedIndex)
 {
-    image("puzmove", board.hole()).copyPicture(image("puzmove", clickedIndex));
-    image("puzmove", clickedIndex).copyPicture(image("Image2"));
+    puzmove[board.hole()].copyPicture(puzmove[clickedIndex]);
+    puzmove[clickedIndex].copyPicture(Image2);
     switch (board.slide(clickedIndex)) {
     case ninepazzle::Slide::Moved:
         return;
@@ -121,8 +113,8 @@ void Ninepazzle::moveTile(int clickedIndex)
 void Ninepazzle::startCompletion()
 {
     clearTick = 0;
-    timer("waitflg").setEnabled(true);
-    image("mark").setVisible(true);
+    waitflg.setEnabled(true);
+    mark.setVisible(true);
 }
 
 void Ninepazzle::waitflgTick()
@@ -130,12 +122,12 @@ void Ninepazzle::waitflgTick()
     ++clearTick;
     RT_CHECK(clearTick <= winBannerTick, "waitflg ticked on after the completion sequence");
     if (clearTick == ninthTileTick)
-        image("puzmove", lastCell).copyPicture(other("sozai").image("puznum", lastCell));
+        puzmove[lastCell].copyPicture(sozai().puznum[lastCell]);
     if (clearTick == winBannerTick) {
-        image("mark").copyPicture(other("sozai").image("hanmark", 1));
-        button("Command1").setVisible(true);
+        mark.copyPicture(sozai().hanmark[1]);
+        Command1.setVisible(true);
         // Nothing follows; an idle screen would otherwise tick for ever.
-        timer("waitflg").setEnabled(false);
+        waitflg.setEnabled(false);
     }
 }
 

@@ -4,24 +4,31 @@
 // keeps the cells' pictures in step. Solving it fills the last cell with tile 9, shows the Win banner
 // and a button that opens the door to mesarea3.
 
+#include "flow/library_screen.h"
 #include "games/ninepazzle/nine_board.h"
-#include "runtime/screen.h"
 
 #include <cstdint>
 
 namespace rinne {
 
-class Ninepazzle : public rt::Screen {
+class Ninepazzle : public LibraryScreen {
 public:
     explicit Ninepazzle(rt::ScreenManager& manager);
     void formLoad() override;
-    void formUnload() override;
 
 private:
     void puzmoveClick(int clickedIndex);
     void moveTile(int clickedIndex);
     void startCompletion();
     void waitflgTick();
+
+    const rt::ControlArray<rt::Image> puzmove = images("puzmove", ninepazzle::cellCount);
+    rt::Image& Image2 = image("Image2"); // no picture: copying it empties a cell
+    rt::Image& mark = image("mark");     // the Win banner
+    rt::Image& Image3 = image("Image3"); // the title card
+    rt::CommandButton& Command1 = button("Command1");
+    rt::Timer& Timer1 = timer("Timer1");
+    rt::Timer& waitflg = timer("waitflg");
 
     ninepazzle::NineBoard board;
     std::int16_t clearTick = 0; // waitflg ticks since the completing move

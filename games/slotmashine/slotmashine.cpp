@@ -3,14 +3,15 @@
 #include "flow/game_clock.h"
 #include "runtime/check.h"
 
-// Timers: interval, and what a tick does.
+// Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
+// ticks due in the same millisecond runs first.
 //   countdown       1000 ms        the game clock; running out hands over to gameover
-//   loadflg         2500 ms        hides the title card and shows START (one-shot)
+//   loadflg         2500 ms        one-shot: hides the title card and shows START
 //   riletime(0..2)  34, 40, 46 ms  turns reel 0, 1, 2 on by one symbol; the reels drift against each other
-//   stopvisi        400 / 1000 ms  shows STOP (one-shot); START sets 400, the slide 1000
-//   suberitimera    700 ms         the pause before the middle reel slides; enables suberitimerb (one-shot)
+//   stopvisi        400 / 1000 ms  one-shot: shows STOP; START sets 400, the slide 1000
+//   suberitimera    700 ms         one-shot: the pause before the middle reel slides; enables suberitimerb
 //   suberitimerb    40 ms          one slide step; after the fourth it disables itself and enables stopvisi
-//   kokakuwait      700 ms         enters the high-probability mode and shows START (one-shot)
+//   kokakuwait      700 ms         one-shot: enters the high-probability mode and shows START
 
 namespace rinne {
 namespace {
@@ -28,16 +29,13 @@ constexpr int slideToStopMs = 1000;
 constexpr int slideSteps = 4;
 constexpr int highModeGames = 3;
 
-struct Message {
-    const char* title;
-    const char* text;
-};
-constexpr Message assistMessage{"お助けキャラ？", "「私だって負けないわよ　ｂｙサエ」"};
-constexpr Message teaseMessage{"期待度アップ？", "「いくよーーーー！ｂｙリンネ」"};
-constexpr Message heroineClearMessage{"ゲームクリア", "「やったよっ、私やったよっ！！ｂｙリンネ」"};
-constexpr Message assistClearMessage{"ゲームクリア", "「私の実力はこんなもんよ。ｂｙサエ」"};
+constexpr BoxMessage assistMessage{.title = "お助けキャラ？", .text = "「私だって負けないわよ　ｂｙサエ」"};
+constexpr BoxMessage teaseMessage{.title = "期待度アップ？", .text = "「いくよーーーー！ｂｙリンネ」"};
+constexpr BoxMessage heroineClearMessage{.title = "ゲームクリア", .text = "「やったよっ、私やったよっ！！ｂｙリンネ」"};
+constexpr BoxMessage assistClearMessage{.title = "ゲームクリア", .text = "「私の実力はこんなもんよ。ｂｙサエ」"};
 
 const WindowDesign windowDesign{"すろっとましーん", 637, 478, Border::Fixed, {}};
+const TimedGameDesign timing{.startSeconds = "1785", .clockAt = {432, 0, 496, 8, 528, 0, 584, 8}};
 
 Layout makeLayout()
 {
@@ -60,18 +58,19 @@ Layout makeLayout()
         button("start_b", pxRect(232, 272, 129, 57), "START!!").hidden(),
         button("stop_b", pxRect(232, 272, 129, 57), "STOP!!").hidden(),
         button("Command1", pxRect(488, 416, 145, 57), "１つ目の鍵ゲットっ！").hidden(),
-        timer("countdown", 1000, true),
+        TimedGame::tickTimer(timing),
         timer("loadflg", 2500, true),
         timer("riletime", reelIntervalsMs[0], false).at(0),
         timer("riletime", reelIntervalsMs[1], false).at(1),
         timer("riletime", reelIntervalsMs[2], false).at(2),
+        // Design value only: START and the slide always set 400 or 1000 before enabling it.
         timer("stopvisi", 300, false),
         timer("suberitimera", 700, false),
         timer("suberitimerb", 40, false),
         timer("kokakuwait", 700, false),
     };
     layout.insert(layout.end(), rest.begin(), rest.end());
-    const Layout clockLabels = clock::timedGameLabels({432, 0, 496, 8, 528, 0, 584, 8}, "1785");
+    const Layout clockLabels = TimedGame::clockLabels(timing);
     layout.insert(layout.end(), clockLabels.begin(), clockLabels.end());
     // The title card lies over everything until loadflg takes it away.
     layout.push_back(image("Image2", pxRect(0, 0, 640, 480), "slotmashine_Image2"));
@@ -80,30 +79,25 @@ Layout makeLayout()
 
 } // namespace
 
-Slotmashine::Slotmashine(ScreenManager& manager) : Screen(manager, "slotmashine", windowDesign, makeLayout())
+Slotmashine::Slotmashine(ScreenManager& manager)
+    : TimedGame(manager, "slotmashine", windowDesign, makeLayout(), timing)
 {
-    timer("countdown").onTick([this] { clock::countdownTick(*this, "gameover"); });
-    timer("loadflg").onTick([this] {
-        image("Image2").setVisible(false);
+    loadflg.onTickOnce([this] {
+        Image2.setVisible(false);
         showStart();
-        timer("loadflg").setEnabled(false);
     });
     for (int k = 0; k < reelCount; ++k)
-        timer("riletime", k).onTick([this, k] { reelTick(k); });
-    timer("stopvisi").onTick([this] {
-        button("stop_b").setVisible(true);
-        timer("stopvisi").setEnabled(false);
-    });
-    timer("suberitimera").onTick([this] {
-        timer("suberitimerb").setEnabled(true);
+        riletime[k].onTick([this, k] { reelTick(k); });
+    stopvisi.onTickOnce([this] { stop_b.setVisible(true); });
+    suberitimera.onTickOnce([this] {
+        suberitimerb.setEnabled(true);
         slideStepsLeft = slideSteps;
-        timer("suberitimera").setEnabled(false);
     });
-    timer("suberitimerb").onTick([this] { slideStep(); });
-    timer("kokakuwait").onTick([this] { enterHighMode(); });
-    button("start_b").onClick([this] { startClicked(); });
-    button("stop_b").onClick([this] { stopClicked(); });
-    button("Command1").onClick([this] { handOver("mesarea4", [this](Screen& next) { clock::copyClock(*this, next); }); });
+    suberitimerb.onTick([this] { slideStep(); });
+    kokakuwait.onTickOnce([this] { enterHighMode(); });
+    start_b.onClick([this] { startClicked(); });
+    stop_b.onClick([this] { stopClicked(); });
+    Command1.onClick([this] { leaveWithClock("mesarea4"); });
 }
 
 void Slotmashine::formLoad()
@@ -117,18 +111,13 @@ void Slotmashine::formLoad()
     random().Randomize();
 }
 
-void Slotmashine::formUnload()
-{
-    unloadOther("sozai");
-}
-
 // --- The reels ---------------------------------------------------------------------------------------
 
 void Slotmashine::showSymbol(int reel)
 {
     const int symbol = reelSymbol[reel];
     RT_CHECK(symbol >= 1 && symbol <= slot::symbolCount, "a reel shows a symbol 1..7");
-    image("rile", reel).copyPicture(other("sozai").image("slotmark", symbol - 1));
+    rile[reel].copyPicture(sozai().slotmark[symbol - 1]);
 }
 
 void Slotmashine::reelTick(int reel)
@@ -142,14 +131,14 @@ void Slotmashine::startClicked()
     RT_CHECK(m_phase == Phase::Ready, "START is only shown between spins");
     m_phase = Phase::Spinning;
     for (int k = 0; k < reelCount; ++k)
-        timer("riletime", k).setEnabled(true);
+        riletime[k].setEnabled(true);
     slideArmed = 0;
     spinDraw = random().draw(slot::spinDrawRange);
     applySpinPlan(slot::drawSpin(highMode != 0, spinDraw, [this](std::int32_t n) { return random().draw(n); }));
     stopCount = 0;
-    button("start_b").setVisible(false);
-    timer("stopvisi").setInterval(startToStopMs);
-    timer("stopvisi").setEnabled(true);
+    start_b.setVisible(false);
+    stopvisi.setInterval(startToStopMs);
+    stopvisi.setEnabled(true);
 }
 
 void Slotmashine::stopClicked()
@@ -157,12 +146,12 @@ void Slotmashine::stopClicked()
     RT_CHECK(m_phase == Phase::Spinning && stopCount < reelCount, "STOP is only shown while a reel turns");
     stopReel(stopCount);
     ++stopCount;
-    button("stop_b").setVisible(false);
+    stop_b.setVisible(false);
 }
 
 void Slotmashine::stopReel(int reel)
 {
-    timer("riletime", reel).setEnabled(false);
+    riletime[reel].setEnabled(false);
     if (controlMode() != ControlMode::Free)
         forceReelToTarget(reel);
     if (reel == reelCount - 1)
@@ -170,7 +159,7 @@ void Slotmashine::stopReel(int reel)
     else if (reel == 1 && slideArmed == 1)
         startSlidePause();
     else
-        timer("stopvisi").setEnabled(true);
+        stopvisi.setEnabled(true);
 }
 
 void Slotmashine::forceReelToTarget(int reel)
@@ -182,7 +171,7 @@ void Slotmashine::forceReelToTarget(int reel)
 void Slotmashine::startSlidePause()
 {
     m_phase = Phase::Sliding;
-    timer("suberitimera").setEnabled(true);
+    suberitimera.setEnabled(true);
 }
 
 void Slotmashine::slideStep()
@@ -190,10 +179,10 @@ void Slotmashine::slideStep()
     reelSymbol[1] = static_cast<std::int16_t>(slot::nextSymbol(reelSymbol[1]));
     showSymbol(1);
     --slideStepsLeft;
-    timer("stopvisi").setInterval(slideToStopMs);
+    stopvisi.setInterval(slideToStopMs);
     if (slideStepsLeft == 0) {
-        timer("stopvisi").setEnabled(true);
-        timer("suberitimerb").setEnabled(false);
+        stopvisi.setEnabled(true);
+        suberitimerb.setEnabled(false);
         m_phase = Phase::Spinning;
     }
 }
@@ -205,7 +194,7 @@ void Slotmashine::applySpinPlan(const slot::SpinPlan& plan)
     setControlMode(plan.mode);
     if (plan.targets) {
         for (int k = 0; k < reelCount; ++k)
-            label("seigyo", k).setNumber((*plan.targets)[k]);
+            seigyo[k].setNumber((*plan.targets)[k]);
     }
     if (plan.slideArmed)
         slideArmed = 1;
@@ -213,10 +202,10 @@ void Slotmashine::applySpinPlan(const slot::SpinPlan& plan)
     case Announcement::None:
         return;
     case Announcement::Tease:
-        msgBox(teaseMessage.text, teaseMessage.title);
+        msgBox(teaseMessage);
         return;
     case Announcement::Assist:
-        msgBox(assistMessage.text, assistMessage.title);
+        msgBox(assistMessage);
         replaceSymbolFive();
         return;
     }
@@ -225,8 +214,8 @@ void Slotmashine::applySpinPlan(const slot::SpinPlan& plan)
 // Every 5 turns red from the next tick on, and stays red until the library is unloaded with us.
 void Slotmashine::replaceSymbolFive()
 {
-    Screen& library = other("sozai");
-    library.image("slotmark", 4).copyPicture(library.image("uwa"));
+    PictureLibrary& library = sozai();
+    library.slotmark[4].copyPicture(library.uwa);
 }
 
 // --- Judging, the high-probability mode and the clear ------------------------------------------------
@@ -235,10 +224,10 @@ void Slotmashine::evaluateSpin()
 {
     switch (slot::evaluateSpin(shownSymbols(), controlMode())) {
     case SpinOutcome::HeroineClear:
-        clearWith(heroineClearMessage.title, heroineClearMessage.text);
+        clearWith(heroineClearMessage);
         return;
     case SpinOutcome::AssistClear:
-        clearWith(assistClearMessage.title, assistClearMessage.text);
+        clearWith(assistClearMessage);
         return;
     case SpinOutcome::BlackTriple:
         // A triple does not use up a high-probability game; it starts the mode afresh.
@@ -262,7 +251,7 @@ void Slotmashine::countHighGame()
     if (highGamesLeft == 0)
         endHighMode();
     else
-        label("klast").setNumber(highGamesLeft);
+        klast.setNumber(highGamesLeft);
 }
 
 void Slotmashine::drawChance()
@@ -276,64 +265,63 @@ void Slotmashine::drawChance()
 void Slotmashine::scheduleHighMode()
 {
     m_phase = Phase::HighModeComing;
-    timer("kokakuwait").setEnabled(true);
+    kokakuwait.setEnabled(true);
 }
 
 void Slotmashine::enterHighMode()
 {
     highGamesLeft = highModeGames;
     highMode = 1;
-    label("klast").setNumber(highModeGames);
-    setBackColor(other("sozai").label("kokakulabel").backColor());
+    klast.setNumber(highModeGames);
+    setBackColor(sozai().kokakulabel.backColor());
     showStart();
-    image("Image1").setVisible(true);
-    label("klast").setVisible(true);
-    label("Label5").setVisible(true);
-    timer("kokakuwait").setEnabled(false);
+    Image1.setVisible(true);
+    klast.setVisible(true);
+    Label5.setVisible(true);
 }
 
 void Slotmashine::endHighMode()
 {
-    setBackColor(other("sozai").backColor());
+    setBackColor(sozai().backColor());
     highMode = 0;
-    image("Image1").setVisible(false);
-    label("Label5").setVisible(false);
-    label("klast").setVisible(false);
+    Image1.setVisible(false);
+    Label5.setVisible(false);
+    klast.setVisible(false);
 }
 
 void Slotmashine::showStart()
 {
     m_phase = Phase::Ready;
-    button("start_b").setVisible(true);
+    start_b.setVisible(true);
 }
 
 // The clock keeps running while the player reads the message; it stops once the box is closed.
-void Slotmashine::clearWith(const char* title, const char* text)
+void Slotmashine::clearWith(const BoxMessage& message)
 {
     m_phase = Phase::Cleared;
-    msgBox(text, title);
-    timer("countdown").setEnabled(false);
-    image("Image3").setVisible(true);
-    button("Command1").setVisible(true);
+    msgBox(message);
+    stopClock();
+    Image3.setVisible(true);
+    Command1.setVisible(true);
 }
 
 // --- State held in captions --------------------------------------------------------------------------
 
 ControlMode Slotmashine::controlMode()
 {
-    const double mode = label("Label2").number();
+    const double mode = Label2.number();
     RT_CHECK(mode == 0 || mode == 1 || mode == 2, "the control mode is 0, 1 or 2");
     return static_cast<ControlMode>(static_cast<int>(mode));
 }
 
 void Slotmashine::setControlMode(ControlMode mode)
 {
-    label("Label2").setNumber(static_cast<int>(mode));
+    Label2.setNumber(static_cast<int>(mode));
 }
 
 int Slotmashine::target(int reel)
 {
-    const double value = label("seigyo", reel).number();
+    const double value = seigyo[reel].number();
     RT_CHECK(value >= 1 && value <= slot::symbolCount && value == static_cast<int>(value), "a target is a symbol 1..7");
     return static_cast<int>(value);
 }

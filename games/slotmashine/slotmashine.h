@@ -7,19 +7,18 @@
 // A reel's picture is always taken from the picture library at the moment it is shown, because the
 // assist event repaints symbol 5 in the library and every reel must follow from its next tick on.
 
+#include "flow/timed_game.h"
 #include "games/slotmashine/slot_rules.h"
-#include "runtime/screen.h"
 
 #include <array>
 #include <cstdint>
 
 namespace rinne {
 
-class Slotmashine : public rt::Screen {
+class Slotmashine : public TimedGame {
 public:
     explicit Slotmashine(rt::ScreenManager& manager);
     void formLoad() override;
-    void formUnload() override;
 
 private:
     enum class Phase {
@@ -49,12 +48,31 @@ private:
     void enterHighMode();
     void endHighMode();
     void showStart();
-    void clearWith(const char* title, const char* text);
+    void clearWith(const rt::BoxMessage& message);
 
     slot::ControlMode controlMode();
     void setControlMode(slot::ControlMode mode);
     int target(int reel);
     slot::Triple shownSymbols() const;
+
+    const rt::ControlArray<rt::Image> rile = images("rile", 3);
+    rt::Image& Image1 = image("Image1"); // the 高確率 banner
+    rt::Label& klast = label("klast");   // high-probability games left
+    rt::Label& Label5 = label("Label5"); // "ゲーム"
+    rt::Image& Image3 = image("Image3"); // key 1
+    rt::Image& Image2 = image("Image2"); // the title card
+    // State held as captions: the reels' targets and the spin's control mode.
+    const rt::ControlArray<rt::Label> seigyo = labels("seigyo", 3);
+    rt::Label& Label2 = label("Label2");
+    rt::CommandButton& start_b = button("start_b");
+    rt::CommandButton& stop_b = button("stop_b");
+    rt::CommandButton& Command1 = button("Command1");
+    rt::Timer& loadflg = timer("loadflg");
+    const rt::ControlArray<rt::Timer> riletime = timers("riletime", 3);
+    rt::Timer& stopvisi = timer("stopvisi");
+    rt::Timer& suberitimera = timer("suberitimera");
+    rt::Timer& suberitimerb = timer("suberitimerb");
+    rt::Timer& kokakuwait = timer("kokakuwait");
 
     Phase m_phase = Phase::TitleCard;
     // Index 3 is never used.

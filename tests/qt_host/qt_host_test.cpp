@@ -133,7 +133,7 @@ TEST(QtHost, TimersTickWhileAMessageBoxIsOpenExceptTheOneWaitingInIt)
                                s.timer("oneShot").onTick([&] {
                                    ++oneShotTicks;
                                    const int before = otherTicks;
-                                   s.msgBox("box", "title");
+                                   s.msgBox({.title = "title", .text = "box"});
                                    ticksWhileOpen = otherTicks - before;
                                    s.timer("oneShot").setEnabled(false);
                                });
@@ -174,7 +174,7 @@ TEST(QtHost, AClickAfterADoubleClickWhoseHandlerOpenedABoxStillCounts)
                                s.label("L").onClick([&] { events.push_back("click"); });
                                s.label("L").onDblClick([&] {
                                    events.push_back("dbl");
-                                   s.msgBox("opened by a double click");
+                                   s.msgBox({.text = "opened by a double click"});
                                });
                            })});
     BoxCloser closer;
@@ -193,7 +193,7 @@ TEST(QtHost, TimeUpWhileAClickHandlerWaitsInABox)
                            [&](TestScreen& s) {
                                s.timer("countdown").onTick([&s] { s.handOver("gameover"); });
                                s.button("b").onClick([&s, &handlerReturned] {
-                                   s.msgBox("wait");
+                                   s.msgBox({.text = "wait"});
                                    s.button("b").setCaption("after the box");
                                    s.handOver("next");
                                    handlerReturned = true;

@@ -136,8 +136,8 @@ TEST(ProgramEnd, AHandlerWhoseScreenWasUnloadedWhileItWaitedLoadsNothingBack)
                       });
                       s.button("b").onClick([&s] {
                           s.other("library");
-                          s.msgBox("first box");
-                          s.msgBox("second box");
+                          s.msgBox({.text = "first box"});
+                          s.msgBox({.text = "second box"});
                           s.image("pic").copyPicture(s.other("library").image("slot"));
                           s.handOver("next");
                       });

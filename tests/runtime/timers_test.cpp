@@ -83,7 +83,7 @@ TEST_F(Timers, AOneShotThatWaitsInAMessageBoxTicksOnceWhileOthersGoOn)
     messageBoxDelayMs = 5000;
     startWith({timer("oneShot", 100, true), timer("clock", 1000, true)}, [](TestScreen& screen, Timer& t) {
         if (t.name() == "oneShot") {
-            screen.msgBox("read me");
+            screen.msgBox({.text = "read me"});
             t.setEnabled(false);
         }
     });
@@ -104,7 +104,7 @@ TEST_F(Timers, ALateHandlerLeavesOneTickWaitingAndKeepsTheCadence)
     startWith({timer("t", 100, true)}, [&](TestScreen& screen, Timer&) {
         if (!boxShown) {
             boxShown = true;
-            screen.msgBox("slow");
+            screen.msgBox({.text = "slow"});
         }
     });
     sim().advance(1400);
@@ -121,7 +121,7 @@ TEST_F(Timers, ClicksWhileAMessageBoxIsOpenAreDropped)
                                          screen.label("L").onClick([&] { ++clicks; });
                                          screen.timer("t").onTick([&screen] {
                                              screen.timer("t").setEnabled(false);
-                                             screen.msgBox("wait");
+                                             screen.msgBox({.text = "wait"});
                                          });
                                      })});
     sim.setMessageBoxDelay(500);
