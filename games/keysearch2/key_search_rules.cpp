@@ -17,13 +17,13 @@ bool isMode(int mode)
 }
 } // namespace
 
-int nextMode(int mode, std::int32_t modeDraw)
+int nextMode(int boardMode, std::int32_t modeDraw)
 {
-    RT_CHECK(isMode(mode), "no such board mode");
+    RT_CHECK(isMode(boardMode), "no such board mode");
     RT_CHECK(modeDraw >= 0 && modeDraw < modeDrawRange, "a mode draw lies in 0..127");
-    const ModeRow& row = modeTable[static_cast<std::size_t>(mode)];
+    const auto& row = modeTransition[static_cast<std::size_t>(boardMode)];
     for (int n = 0; n < modeCount; ++n) {
-        if (modeDraw < row.transition[static_cast<std::size_t>(n)])
+        if (modeDraw < row[static_cast<std::size_t>(n)])
             return n;
     }
     RT_CHECK(false, "a row of the mode table that does not end in 128");
@@ -38,19 +38,20 @@ void shuffleOrder(BoxOrder& order, const Draw& draw)
     }
 }
 
-std::array<BoxContent, boxCount> dealContents(int mode, const BoxOrder& order)
+std::array<BoxContent, boxCount> dealContents(int boardMode, const BoxOrder& order)
 {
-    RT_CHECK(isMode(mode), "no such board mode");
-    const ModeRow& row = modeTable[static_cast<std::size_t>(mode)];
+    RT_CHECK(isMode(boardMode), "no such board mode");
+    const int bombs = modeBombs[static_cast<std::size_t>(boardMode)];
+    const int fillEnd = modeFillEnd[static_cast<std::size_t>(boardMode)];
     std::array<BoxContent, boxCount> content{};
     content.fill(BoxContent::Empty);
     const auto at = [&](int j) -> BoxContent& { return content[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])]; };
-    for (int j = 0; j < row.bombs; ++j)
+    for (int j = 0; j < bombs; ++j)
         at(j) = BoxContent::Bomb;
     // A mode of a single bomb deals none: that box holds a key instead, and so does the next one.
-    if (row.bombs == 1)
+    if (bombs == 1)
         at(0) = BoxContent::Key;
-    for (int j = row.bombs; j < row.fillEnd; ++j)
+    for (int j = bombs; j < fillEnd; ++j)
         at(j) = BoxContent::Key;
     return content;
 }
@@ -58,36 +59,36 @@ std::array<BoxContent, boxCount> dealContents(int mode, const BoxOrder& order)
 KeySearchBoard::KeySearchBoard()
 {
     for (int j = 0; j < boxCount; ++j)
-        m_order[static_cast<std::size_t>(j)] = j;
-    m_content.fill(BoxContent::Empty);
+        m_boxOrder[static_cast<std::size_t>(j)] = j;
+    m_boxContent.fill(BoxContent::Empty);
 }
 
-void KeySearchBoard::deal(const Draw& draw)
+void KeySearchBoard::setupBoard(const Draw& draw)
 {
     m_opensLeft = opensPerDeal;
     m_keysLeft = keysToFind;
-    m_opened.fill(false);
-    shuffleOrder(m_order, draw);
-    m_content = dealContents(m_mode, m_order);
+    m_boxOpened.fill(false);
+    shuffleOrder(m_boxOrder, draw);
+    m_boxContent = dealContents(m_boardMode, m_boxOrder);
     m_dealOver = false;
 }
 
 bool KeySearchBoard::canOpen(int box) const
 {
     RT_CHECK(isBox(box), "no such box");
-    return !m_dealOver && !m_opened[static_cast<std::size_t>(box)];
+    return !m_dealOver && !m_boxOpened[static_cast<std::size_t>(box)];
 }
 
 // The steps keep the order of the game's own opening routine: the bomb check, then the key and the
 // empty box only while openings remain, then the check for the last opening. That order is why a
 // key found with the last opening does not count and a bomb found with it draws the mode twice.
-OpenOutcome KeySearchBoard::open(int box, const Draw& draw)
+OpenOutcome KeySearchBoard::openBox(int box, const Draw& draw)
 {
     RT_CHECK(canOpen(box), "opening a box that cannot be opened");
     --m_opensLeft;
-    m_opened[static_cast<std::size_t>(box)] = true;
+    m_boxOpened[static_cast<std::size_t>(box)] = true;
     OpenOutcome outcome = OpenOutcome::Empty;
-    switch (content(box)) {
+    switch (boxContent(box)) {
     case BoxContent::Bomb:
         failBoard(draw);
         outcome = OpenOutcome::Failed;
@@ -112,20 +113,20 @@ OpenOutcome KeySearchBoard::open(int box, const Draw& draw)
 
 void KeySearchBoard::failBoard(const Draw& draw)
 {
-    m_mode = nextMode(m_mode, draw(modeDrawRange));
+    m_boardMode = nextMode(m_boardMode, draw(modeDrawRange));
     m_dealOver = true;
 }
 
-BoxContent KeySearchBoard::content(int box) const
+BoxContent KeySearchBoard::boxContent(int box) const
 {
     RT_CHECK(isBox(box), "no such box");
-    return m_content[static_cast<std::size_t>(box)];
+    return m_boxContent[static_cast<std::size_t>(box)];
 }
 
-bool KeySearchBoard::isOpened(int box) const
+bool KeySearchBoard::boxOpened(int box) const
 {
     RT_CHECK(isBox(box), "no such box");
-    return m_opened[static_cast<std::size_t>(box)];
+    return m_boxOpened[static_cast<std::size_t>(box)];
 }
 
 } // namespace rinne::keysearch

@@ -28,24 +28,24 @@ constexpr std::int32_t modeDrawRange = 128;
 // The numbers are the picture library's `keypanel` slots that show each content.
 enum class BoxContent { Empty = 0, Key = 1, Bomb = 2 };
 
-struct ModeRow {
-    int bombs;   // the first `bombs` boxes of the order get a bomb...
-    int fillEnd; // ...and the boxes from there up to `fillEnd` a key
-    // Cumulative thresholds out of 128: the next mode is the first n with draw < threshold[n]. A
-    // threshold of 0 never matches, so a mode with 0 cannot follow.
-    std::array<std::int32_t, modeCount> transition;
-};
+// In board mode m the first modeBombs[m] boxes of the order get a bomb and the boxes from there up to
+// modeFillEnd[m] a key: 4 bombs and 2 keys; 20 and 2; 2 and 2; in mode 3 the lone bomb turns into a
+// key, so 2 keys and no bomb; 4 bombs and 30 keys.
+constexpr std::array<int, modeCount> modeBombs = {4, 20, 2, 1, 4};
+constexpr std::array<int, modeCount> modeFillEnd = {6, 22, 4, 2, 34};
 
-constexpr std::array<ModeRow, modeCount> modeTable = {{
-    {4, 6, {96, 112, 128, 0, 0}},   // 4 bombs, 2 keys
-    {20, 22, {32, 96, 0, 112, 128}}, // 20 bombs, 2 keys
-    {2, 4, {96, 112, 128, 0, 0}},   // 2 bombs, 2 keys
-    {1, 2, {32, 64, 0, 128, 0}},    // the lone bomb turns into a key: 2 keys, no bomb
-    {4, 34, {64, 128, 0, 0, 0}},    // 4 bombs, 30 keys
+// Cumulative thresholds out of 128, row m for a failure in mode m: the next mode is the first n with
+// draw < modeTransition[m][n]. A threshold of 0 never matches, so that mode cannot follow.
+constexpr std::array<std::array<std::int32_t, modeCount>, modeCount> modeTransition = {{
+    {96, 112, 128, 0, 0},
+    {32, 96, 0, 112, 128},
+    {96, 112, 128, 0, 0},
+    {32, 64, 0, 128, 0},
+    {64, 128, 0, 0, 0},
 }};
 
-// The mode that follows `mode` for a draw 0..127.
-int nextMode(int mode, std::int32_t modeDraw);
+// The mode that follows `boardMode` for a draw 0..127.
+int nextMode(int boardMode, std::int32_t modeDraw);
 
 using BoxOrder = std::array<int, boxCount>;
 
@@ -53,8 +53,8 @@ using BoxOrder = std::array<int, boxCount>;
 // over every position, so some orders come up more often than others).
 void shuffleOrder(BoxOrder& order, const Draw& draw);
 
-// The contents of a deal in `mode` over an already shuffled order.
-std::array<BoxContent, boxCount> dealContents(int mode, const BoxOrder& order);
+// The contents of a deal in `boardMode` over an already shuffled order.
+std::array<BoxContent, boxCount> dealContents(int boardMode, const BoxOrder& order);
 
 enum class OpenOutcome {
     Empty,     // nothing: open the next box
@@ -69,27 +69,27 @@ public:
     KeySearchBoard();
 
     // A fresh deal in the current mode: the order reshuffled, every box closed, twenty openings.
-    void deal(const Draw& draw);
+    void setupBoard(const Draw& draw);
 
     bool canOpen(int box) const;
     // Only for a box that canOpen. The opening that uses the twentieth try never counts a key, and a
     // bomb found with it draws the next mode twice (the second draw stands).
-    OpenOutcome open(int box, const Draw& draw);
+    OpenOutcome openBox(int box, const Draw& draw);
 
-    BoxContent content(int box) const;
-    bool isOpened(int box) const;
+    BoxContent boxContent(int box) const;
+    bool boxOpened(int box) const;
     int opensLeft() const { return m_opensLeft; }
     int keysLeft() const { return m_keysLeft; }
-    int mode() const { return m_mode; }
-    const BoxOrder& order() const { return m_order; }
+    int boardMode() const { return m_boardMode; }
+    const BoxOrder& boxOrder() const { return m_boxOrder; }
 
 private:
     void failBoard(const Draw& draw);
 
-    BoxOrder m_order{};
-    std::array<BoxContent, boxCount> m_content{};
-    std::array<bool, boxCount> m_opened{};
-    int m_mode = 0;
+    BoxOrder m_boxOrder{};
+    std::array<BoxContent, boxCount> m_boxContent{};
+    std::array<bool, boxCount> m_boxOpened{};
+    int m_boardMode = 0;
     int m_opensLeft = 0;
     int m_keysLeft = keysToFind;
     bool m_dealOver = true; // failed or cleared, or not dealt yet

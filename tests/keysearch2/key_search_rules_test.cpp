@@ -42,7 +42,7 @@ std::array<BoxContent, boxCount> contentsOf(const KeySearchBoard& board)
 {
     std::array<BoxContent, boxCount> contents{};
     for (int b = 0; b < boxCount; ++b)
-        contents[static_cast<std::size_t>(b)] = board.content(b);
+        contents[static_cast<std::size_t>(b)] = board.boxContent(b);
     return contents;
 }
 
@@ -178,11 +178,11 @@ TEST(KeySearchRules, WhatAnOpeningLeadsTo)
             script.push_back({d, modeDrawRange});
         DrawScript draws(script);
         KeySearchBoard board;
-        board.deal(draws.draw());
+        board.setupBoard(draws.draw());
         OpenOutcome outcome = OpenOutcome::Empty;
         for (std::size_t i = 0; i < c.opened.size(); ++i) {
             ASSERT_TRUE(board.canOpen(c.opened[i])) << "opening " << i + 1;
-            outcome = board.open(c.opened[i], draws.draw());
+            outcome = board.openBox(c.opened[i], draws.draw());
             if (i + 1 < c.opened.size()) {
                 ASSERT_TRUE(outcome == OpenOutcome::Empty || outcome == OpenOutcome::Key) << "opening " << i + 1;
             }
@@ -190,7 +190,7 @@ TEST(KeySearchRules, WhatAnOpeningLeadsTo)
         EXPECT_EQ(outcome, c.last);
         EXPECT_EQ(board.keysLeft(), c.keysLeft);
         EXPECT_EQ(board.opensLeft(), c.opensLeft);
-        EXPECT_EQ(board.mode(), c.mode);
+        EXPECT_EQ(board.boardMode(), c.mode);
         EXPECT_TRUE(draws.allUsed()) << "every mode draw made, and no other";
         const bool dealOver = c.last == OpenOutcome::Failed || c.last == OpenOutcome::SecondKey;
         for (int b = 0; b < boxCount; ++b) {
@@ -211,13 +211,13 @@ TEST(KeySearchRules, NothingOpensBeforeTheFirstDealAndADealClosesEveryBox)
     const std::vector<ScriptedDraw> again = shuffleOf(0);
     script.insert(script.end(), again.begin(), again.end());
     DrawScript draws(script);
-    board.deal(draws.draw());
-    board.open(firstEmpty, draws.draw());
-    board.open(aBomb, draws.draw());
-    board.deal(draws.draw());
+    board.setupBoard(draws.draw());
+    board.openBox(firstEmpty, draws.draw());
+    board.openBox(aBomb, draws.draw());
+    board.setupBoard(draws.draw());
     for (int b = 0; b < boxCount; ++b) {
         EXPECT_TRUE(board.canOpen(b)) << "box " << b;
-        EXPECT_FALSE(board.isOpened(b)) << "box " << b;
+        EXPECT_FALSE(board.boxOpened(b)) << "box " << b;
     }
     EXPECT_EQ(board.opensLeft(), opensPerDeal);
     EXPECT_EQ(board.keysLeft(), keysToFind);
@@ -241,23 +241,23 @@ TEST(KeySearchRules, EachDealUsesTheDrawnModeAndTheOrderLeftBefore)
         std::vector<ScriptedDraw> script = shuffleOf(0);
         script.push_back({step.modeDraw, modeDrawRange});
         DrawScript draws(script);
-        ASSERT_EQ(board.mode(), step.mode);
-        board.deal(draws.draw());
+        ASSERT_EQ(board.boardMode(), step.mode);
+        board.setupBoard(draws.draw());
         expectedOrder = rotatedOnce(expectedOrder);
-        EXPECT_EQ(board.order(), expectedOrder);
+        EXPECT_EQ(board.boxOrder(), expectedOrder);
         const auto contents = contentsOf(board);
         EXPECT_EQ(countOf(contents, BoxContent::Bomb), step.bombs);
         EXPECT_EQ(countOf(contents, BoxContent::Key), step.keys);
         // Keys left alone, the deal fails: on a bomb, or (in mode 3) on the twentieth empty box.
         OpenOutcome outcome = OpenOutcome::Empty;
         for (int b = 0; b < boxCount && outcome != OpenOutcome::Failed; ++b) {
-            if (board.content(b) != BoxContent::Key)
-                outcome = board.open(b, draws.draw());
+            if (board.boxContent(b) != BoxContent::Key)
+                outcome = board.openBox(b, draws.draw());
         }
         EXPECT_EQ(outcome, OpenOutcome::Failed);
         EXPECT_TRUE(draws.allUsed());
     }
-    EXPECT_EQ(board.mode(), 0);
+    EXPECT_EQ(board.boardMode(), 0);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ constexpr std::array<std::array<int, modeCount>, modeCount> stated = {{
 int openFirst(const KeySearchBoard& board, BoxContent wanted)
 {
     for (int b = 0; b < boxCount; ++b) {
-        if (board.canOpen(b) && board.content(b) == wanted)
+        if (board.canOpen(b) && board.boxContent(b) == wanted)
             return b;
     }
     return -1;
@@ -48,7 +48,7 @@ void failOneDeal(KeySearchBoard& board, const Draw& draw)
         if (box < 0)
             box = openFirst(board, BoxContent::Bomb);
         ASSERT_GE(box, 0) << "only keys left";
-        if (board.open(box, draw) == OpenOutcome::Failed)
+        if (board.openBox(box, draw) == OpenOutcome::Failed)
             return;
     }
 }
@@ -67,12 +67,12 @@ TEST(KeySearchOdds, ModeTransitionsOverManyFailures)
     std::array<std::array<int, modeCount>, modeCount> counts{};
     KeySearchBoard board;
     for (int i = 0; i < failures; ++i) {
-        const int from = board.mode();
-        board.deal(draw);
+        const int from = board.boardMode();
+        board.setupBoard(draw);
         modeDraws = 0;
         failOneDeal(board, draw);
         ASSERT_EQ(modeDraws, 1) << "failure " << i << " in mode " << from << " (seed " << seed << ")";
-        ++counts[static_cast<std::size_t>(from)][static_cast<std::size_t>(board.mode())];
+        ++counts[static_cast<std::size_t>(from)][static_cast<std::size_t>(board.boardMode())];
     }
 
     std::printf("board mode transitions over %d failures (seed %llu): measured share / stated share\n", failures,
