@@ -3,6 +3,7 @@
 #include "flow/maintitle.h"
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
+#include "games/keysearch2/keysearch2.h"
 #include "games/ninepazzle/ninepazzle.h"
 #include "games/slotmashine/slotmashine.h"
 #include "story/story_screens.h"
@@ -41,7 +42,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         storyScreen("gameover2"),
         entry<Ninepazzle>("ninepazzle"),
         entry<Slotmashine>("slotmashine"),
-        notBuiltYet("keysearch2"),
+        entry<Keysearch2>("keysearch2"),
         notBuiltYet("manasugo"),
         notBuiltYet("movemove"),
         notBuiltYet("purasufight"),
