@@ -2,8 +2,8 @@
 // it on to the sugoroku, time running out in each phase, and the run into and out of the screen by
 // clicks.
 
+#include "keysearch2/key_search_driver.h"
 #include "support/story_play.h"
-#include "tests/keysearch2/key_search_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The key search on the simulation host, by clicks on its boxes: what each deal holds, what an opening
 // shows, the failure sequence and its penalty, and the clicks the grid does not take.
 
-#include "tests/keysearch2/key_search_driver.h"
+#include "keysearch2/key_search_driver.h"
 
 #include <gtest/gtest.h>
 
