@@ -21,8 +21,7 @@ struct ScriptedDraw {
 
 class DrawScript {
 public:
-    explicit DrawScript(std::vector<ScriptedDraw> script = {}) : m_script(std::move(script)) {}
-    void add(std::int32_t result, std::int32_t range) { m_script.push_back({result, range}); }
+    explicit DrawScript(std::vector<ScriptedDraw> script) : m_script(std::move(script)) {}
     rinne::keysearch::Draw draw()
     {
         return [this](std::int32_t range) {
