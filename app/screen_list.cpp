@@ -4,6 +4,7 @@
 #include "flow/picture_library.h"
 #include "flow/warpzone.h"
 #include "games/bossbuttle/bossbuttle.h"
+#include "games/keysearch2/keysearch2.h"
 #include "games/manasugo/manasugo.h"
 #include "games/movemove/movemove.h"
 #include "games/ninepazzle/ninepazzle.h"
@@ -18,10 +19,6 @@ namespace {
 template <class S> rt::ScreenEntry entry(const char* name)
 {
     return {name, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); }};
-}
-rt::ScreenEntry notBuiltYet(const char* name)
-{
-    return {name, {}};
 }
 } // namespace
 
@@ -45,7 +42,7 @@ std::vector<rt::ScreenEntry> gameScreens()
         storyScreen("gameover2"),
         entry<Ninepazzle>("ninepazzle"),
         entry<Slotmashine>("slotmashine"),
-        notBuiltYet("keysearch2"),
+        entry<Keysearch2>("keysearch2"),
         entry<Manasugo>("manasugo"),
         entry<Movemove>("movemove"),
         entry<Purasufight>("purasufight"),
