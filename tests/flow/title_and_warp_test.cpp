@@ -118,13 +118,8 @@ TEST(AreaSelect, SixteenButtonsInFourRowsEachEnteringItsScreen)
         EXPECT_EQ(button.rect().height, px(49));
         EXPECT_TRUE(button.visible());
         sim.click("warpzone", w.button);
-        if (sim.manager().isBuilt(w.target)) {
-            EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{w.target});
-            EXPECT_FALSE(sim.isLoaded("warpzone"));
-        } else {
-            // A screen that is not built yet: the button does nothing.
-            EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{"warpzone"});
-        }
+        EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{w.target});
+        EXPECT_FALSE(sim.isLoaded("warpzone"));
     }
 }
 

@@ -47,8 +47,7 @@ TEST(KeySearchClock, TheClearStopsTheClockAndCarriesItIntoTheSugoroku)
     EXPECT_EQ(game.sim.screen("manasugo").label("nokoritimeyou").caption(), "997") << "carried with no deduction";
 }
 
-// With the game's own screen list: until the sugoroku is built the button leaves the player where
-// they are; once it is, the button hands over with the clock.
+// With the game's own screen list the button hands over to the sugoroku with the clock.
 TEST(KeySearchClock, TheContinueButtonWithTheGamesOwnScreenList)
 {
     KeySearchDriver game;
@@ -58,14 +57,9 @@ TEST(KeySearchClock, TheContinueButtonWithTheGamesOwnScreenList)
     game.sim.advance(1500);
     const std::string seconds = game.caption("nokoritimeyou");
     game.sim.click("keysearch2", "Command1");
-    if (game.sim.manager().isBuilt("manasugo")) {
-        ASSERT_EQ(game.sim.visibleScreens(), std::vector<std::string>{"manasugo"});
-        EXPECT_FALSE(game.sim.isLoaded("keysearch2"));
-        EXPECT_EQ(game.sim.screen("manasugo").label("nokoritimeyou").caption(), seconds);
-    } else {
-        EXPECT_EQ(game.sim.visibleScreens(), std::vector<std::string>{"keysearch2"});
-        EXPECT_EQ(game.caption("nokoritimeyou"), seconds);
-    }
+    ASSERT_EQ(game.sim.visibleScreens(), std::vector<std::string>{"manasugo"});
+    EXPECT_FALSE(game.sim.isLoaded("keysearch2"));
+    EXPECT_EQ(game.sim.screen("manasugo").label("nokoritimeyou").caption(), seconds);
 }
 
 // Time runs out in each phase before the clear and ends the run on gameover, abandoning whatever

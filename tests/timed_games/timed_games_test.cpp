@@ -141,14 +141,15 @@ std::vector<Listed> timedOnly()
 INSTANTIATE_TEST_SUITE_P(ScreenList, TimedGames, ::testing::ValuesIn(timedOnly()), nameOf);
 INSTANTIATE_TEST_SUITE_P(ScreenList, LibraryUsers, ::testing::ValuesIn(listed()), nameOf);
 
-// The tables above are built from the list; make sure they are not empty by accident.
-TEST(ScreenList, TheGamesBuiltSoFarAreFound)
+// The tables above are built from the list; make sure they hold what they should, not nothing by accident.
+TEST(ScreenList, EveryGameIsFound)
 {
     std::vector<std::string> names;
     for (const Listed& screen : listed())
         names.push_back(screen.name + (screen.timed ? " (timed)" : ""));
-    EXPECT_NE(std::find(names.begin(), names.end(), "slotmashine (timed)"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), "ninepazzle"), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ninepazzle", "slotmashine (timed)", "keysearch2 (timed)",
+                                               "manasugo (timed)", "movemove (timed)", "purasufight (timed)",
+                                               "bossbuttle (timed)"}));
 }
 
 } // namespace
