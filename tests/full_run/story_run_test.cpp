@@ -2,7 +2,7 @@
 // puzzle door, the slot machine under the clock, and the clock carried on into the next story screen.
 
 #include "app/screen_list.h"
-#include "ninepazzle/shortest_solve.h"
+#include "support/shortest_solve.h"
 #include "runtime/sim/simulation.h"
 #include "slotmashine/slot_machine_driver.h"
 #include "support/story_play.h"

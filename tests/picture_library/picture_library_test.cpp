@@ -1,4 +1,4 @@
-#include "ninepazzle/shortest_solve.h"
+#include "support/shortest_solve.h"
 
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
