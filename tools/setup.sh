@@ -9,6 +9,8 @@ packages=(
     fonts-horai-umefont fonts-ipafont-gothic
     # The asset checks: the story's line widths and the picture generator's reproducibility.
     python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji
+    # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
+    libbenchmark-dev hyperfine xvfb
 )
 
 missing=()

@@ -24,7 +24,7 @@ inline std::uint32_t positionKey(const NineBoard& board)
 
 // The cells to click, in order. Empty if the search finds no way (the start position is solvable, so
 // that would be a fault of the move rule).
-inline std::vector<int> shortestSolve()
+inline std::vector<int> searchShortestSolve()
 {
     struct Step {
         std::uint32_t from;
@@ -60,6 +60,13 @@ inline std::vector<int> shortestSolve()
         }
     }
     return {};
+}
+
+// The search visits most of the puzzle's positions: done once per process, not once per run played.
+inline const std::vector<int>& shortestSolve()
+{
+    static const std::vector<int> solve = searchShortestSolve();
+    return solve;
 }
 
 } // namespace ninepazzle_testing

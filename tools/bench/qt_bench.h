@@ -1,0 +1,106 @@
+#pragma once
+// What the Qt-host benchmarks share: the game on the real host (as main.cpp builds it), the process's CPU
+// time, and a count of the event loop's wake-ups. Run them on a display (Xvfb), not on Qt's offscreen
+// platform, so that painting goes through a real window system.
+
+#include "app/qt/qt_host.h"
+#include "app/screen_list.h"
+#include "runtime/random_source.h"
+#include "runtime/screen.h"
+#include "runtime/screen_manager.h"
+#include "tools/bench/cpu_time.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QObject>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace bench {
+
+inline QApplication& application(int& argc, char** argv)
+{
+    static QApplication* app = [&] {
+        auto* created = new QApplication(argc, argv);
+        created->setQuitOnLastWindowClosed(false);
+        qthost::installGameFonts();
+        return created;
+    }();
+    return *app;
+}
+
+// The game as main.cpp builds it, on a fixed seed.
+struct QtGame {
+    QtGame() : random([] { return std::uint64_t{1}; }, std::uint64_t{1}), manager(host, random, rinne::gameScreens())
+    {
+        host.attach(manager);
+    }
+    rt::Screen& screen(std::string_view name)
+    {
+        rt::Screen* loaded = manager.loaded(name);
+        if (!loaded) {
+            std::fprintf(stderr, "benchmark: %.*s is not loaded\n", static_cast<int>(name.size()), name.data());
+            std::exit(1);
+        }
+        return *loaded;
+    }
+    // The screen on show, if any.
+    rt::Screen* visible() const
+    {
+        for (rt::Screen* screen : manager.loadedScreens()) {
+            if (screen->visible())
+                return screen;
+        }
+        return nullptr;
+    }
+    // Setting up, not measured: straight to `name`, as the warp zone goes.
+    void goTo(std::string_view name)
+    {
+        rt::Screen* from = visible();
+        if (!from) {
+            manager.start(name);
+            return;
+        }
+        if (from->name() == name) { // afresh, by way of another screen
+            from->handOver(name == "maintitle" ? "warpzone" : "maintitle");
+            from = visible();
+        }
+        from->handOver(name);
+    }
+    // Clicks through a message screen's text as an impatient player does (one click shows a line
+    // whole, NEXT PAGE turns the page) until it waits at the end of its text.
+    void clickThroughText(std::string_view name)
+    {
+        rt::Screen& story = screen(name);
+        for (int click = 0; click < 1000; ++click) {
+            manager.deliverClick(story, nullptr);
+            if (story.button("Command2").visible())
+                manager.deliverClick(story, &story.button("Command2"));
+            else if (!story.timer("messagewaittimer").isEnabled())
+                return;
+        }
+        std::fprintf(stderr, "benchmark: %.*s never reached the end of its text\n", static_cast<int>(name.size()), name.data());
+        std::exit(1);
+    }
+
+    qthost::QtHost host;
+    rt::SeededRandom random;
+    rt::ScreenManager manager;
+};
+
+// Counts the times the event loop woke from waiting for events.
+class WakeCounter : public QObject {
+public:
+    WakeCounter()
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { ++m_wakes; });
+    }
+    long wakes() const { return m_wakes; }
+
+private:
+    long m_wakes = 0;
+};
+
+} // namespace bench
