@@ -116,5 +116,6 @@ int main(int argc, char** argv)
     if (options.exitAfterFirstPaint)
         app.installEventFilter(&quitAfterFirstPaint);
     manager.start("maintitle");
+    host.decodePicturesAhead();
     return app.exec();
 }

@@ -72,6 +72,22 @@ QPixmap QtHost::pixmap(rt::Picture picture)
     return *found;
 }
 
+void QtHost::decodePicturesAhead()
+{
+    constexpr int afterFirstPaintMs = 200;
+    QTimer::singleShot(afterFirstPaintMs, this, &QtHost::decodeNextPicture);
+}
+
+void QtHost::decodeNextPicture()
+{
+    const std::vector<rt::PictureInfo>& catalogue = rt::pictureCatalogue();
+    if (m_nextToDecode >= catalogue.size())
+        return;
+    pixmap(&catalogue[m_nextToDecode++]);
+    // One at a time, so that a click or a tick waits for one picture at most.
+    QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
+}
+
 void QtHost::createWindow(rt::Screen& screen)
 {
     auto* window = new GameWindow(*this, screen);

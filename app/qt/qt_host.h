@@ -35,6 +35,9 @@ public:
     GameWindow* window(const rt::Screen& screen) const;
     QWidget* widget(const rt::Control& control) const;
     QPixmap pixmap(rt::Picture picture);
+    // Decodes every picture ahead of use, one per pass of the event loop, starting once the first
+    // window has had time to paint: a picture decoded on first paint costs a hand-over up to a frame.
+    void decodePicturesAhead();
 
     // UiHost
     void createWindow(rt::Screen& screen) override;
@@ -49,6 +52,7 @@ public:
 
 private:
     void wake();
+    void decodeNextPicture();
     QPoint placementCentre() const;
 
     rt::ScreenManager* m_manager = nullptr;
@@ -63,6 +67,7 @@ private:
     QList<QPointer<GameWindow>> m_retired;
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     QHash<rt::Picture, QPixmap> m_pixmaps;
+    std::size_t m_nextToDecode = 0;
 };
 
 // Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted

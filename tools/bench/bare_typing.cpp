@@ -1,10 +1,13 @@
 // The yardstick for the CPU a story screen uses while it types: a plain Qt 6 window of a message
-// screen's size and twelve labels, typing one letter every 20 ms with a 45 ms pause between lines and a
-// fresh page after twelve lines, as the message screens type (lines of the story's mean length).
-// Reports the CPU time and the label repaints per second over `seconds`, after half a second to settle.
-//   bare-typing [seconds]      (default 10; run on a display, e.g. under Xvfb)
+// screen's size and twelve labels, typing one letter every 20 ms and a fresh page after twelve lines, as
+// the message screens type (lines of the story's mean length). The pause between lines (45 ms by
+// default, as the story's) is stretched to type `letters-per-second` on average, so as to compare with
+// the game at the rate typing-cpu measured. Reports the CPU time, letters and label repaints per second
+// over `seconds`, after half a second to settle.
+//   bare-typing [seconds [letters-per-second]]      (default 10; run on a display, e.g. under Xvfb)
 
 #include "tools/bench/cpu_time.h"
+#include "tools/bench/typing_watch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,33 +16,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-class PaintCounter : public QObject {
-public:
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(watched))
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const double lettersPerSecond = argc > 2 ? std::atof(argv[2]) : 0;
     QApplication app(argc, argv);
-    PaintCounter counter;
-    app.installEventFilter(&counter);
+    bench::TypingWatch watch;
+    app.installEventFilter(&watch);
 
     QWidget window;
     window.setFixedSize(659, 473);
@@ -59,7 +47,8 @@ int main(int argc, char** argv)
     QTimer letter;
     QTimer pause;
     letter.setInterval(20);
-    pause.setInterval(45);
+    const double lineMs = lettersPerSecond > 0 ? 1000.0 * static_cast<double>(text.size()) / lettersPerSecond : 0;
+    pause.setInterval(std::max(45, static_cast<int>(lineMs) - 20 * static_cast<int>(text.size())));
     pause.setSingleShot(true);
     QObject::connect(&letter, &QTimer::timeout, [&] {
         lines[line]->setText(text.left(++letters));
@@ -79,16 +68,20 @@ int main(int argc, char** argv)
     pause.start();
 
     double cpuStart = 0;
+    long lettersStart = 0;
     long paintsStart = 0;
     QTimer::singleShot(500, [&] {
         cpuStart = bench::cpuMs();
-        paintsStart = counter.paints;
+        lettersStart = watch.letters;
+        paintsStart = watch.paints;
     });
     QTimer::singleShot(500 + 1000 * seconds, [&] {
-        const double cpu = bench::cpuMs() - cpuStart;
-        const double paints = static_cast<double>(counter.paints - paintsStart);
-        std::printf("bare window typing: %.1f ms CPU per second, %.1f label repaints per second\n", cpu / seconds, paints / seconds);
-        std::printf("result cpu_ms_per_s=%.2f repaints_per_s=%.1f\n", cpu / seconds, paints / seconds);
+        const double cpu = (bench::cpuMs() - cpuStart) / seconds;
+        const double letters = static_cast<double>(watch.letters - lettersStart) / seconds;
+        const double paints = static_cast<double>(watch.paints - paintsStart) / seconds;
+        std::printf("bare window typing: %.1f ms CPU per second, %.1f letters and %.1f label repaints per second\n", cpu,
+                    letters, paints);
+        std::printf("result cpu_ms_per_s=%.2f letters_per_s=%.1f repaints_per_s=%.1f\n", cpu, letters, paints);
         app.quit();
     });
     return app.exec();

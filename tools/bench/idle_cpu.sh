@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # CPU time the game uses while no timer is due: the title screen left alone for ten seconds, under Xvfb.
-#   tools/bench/idle_cpu.sh [build-dir]
+#   tools/bench/idle_cpu.sh [build-dir]      (RINNE_BENCH_DISPLAY picks the Xvfb display, default :96)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-release}
-display=:96
+display=${RINNE_BENCH_DISPLAY:-:96}
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb=$!
 sleep 1
@@ -16,4 +16,6 @@ ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(ticks)
 sleep 10
 after=$(ticks)
-echo "CPU used while idle on the title screen for 10 s: $(( (after - before) * 1000 / $(getconf CLK_TCK) )) ms"
+idle_ms=$(( (after - before) * 1000 / $(getconf CLK_TCK) ))
+echo "CPU used while idle on the title screen for 10 s: $idle_ms ms"
+echo "result idle_title_cpu_ms_in_10s=$idle_ms"

@@ -3,6 +3,7 @@
 // timed game wakes once a second for its clock and for nothing else.
 //   idle-wakeups [seconds]      (default 3; run on a display, e.g. under Xvfb)
 
+#include "runtime/controls.h"
 #include "tools/bench/qt_bench.h"
 
 #include <QDialog>
@@ -31,6 +32,17 @@ void closeBoxLater(int ms)
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             box->accept();
     });
+}
+
+// True when the game clock is the only timer of the screen that runs.
+bool onlyTheClock(const rt::Screen& screen)
+{
+    for (const rt::Control* control : screen.controls()) {
+        if (control->kind() == rt::ControlKind::Timer && static_cast<const rt::Timer&>(*control).isArmed() &&
+            control->name().rfind("countdown", 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 struct Waiting {
@@ -68,9 +80,31 @@ std::vector<Waiting> waitingScreens()
                         }});
     }
     list.push_back({"ninepazzle", "tiles, after the title card", false, [](bench::QtGame&) { runFor(3000); }});
-    for (const char* timedGame : {"slotmashine", "keysearch2", "manasugo", "movemove", "purasufight", "bossbuttle"})
-        list.push_back({timedGame, "first input, after the title card", true, [](bench::QtGame&) { runFor(3000); }});
+    for (const char* timedGame : {"slotmashine", "keysearch2", "manasugo", "movemove", "purasufight", "bossbuttle"}) {
+        const std::string name = timedGame;
+        list.push_back({name, "first input, after the title card", true, [name](bench::QtGame& game) {
+                            // Until the opening's one-shots and animations are over (a bound for timers
+                            // that run as long as the screen does).
+                            runFor(2600);
+                            for (int waited = 0; waited < 6000 && !onlyTheClock(game.screen(name)); waited += 100)
+                                runFor(100);
+                        }});
+    }
     return list;
+}
+
+// The timers of a screen that are running, as "name interval".
+std::string runningTimers(const rt::Screen& screen)
+{
+    std::string list;
+    for (const rt::Control* control : screen.controls()) {
+        if (control->kind() != rt::ControlKind::Timer)
+            continue;
+        const auto& timer = static_cast<const rt::Timer&>(*control);
+        if (timer.isArmed())
+            list += (list.empty() ? "" : ", ") + timer.displayName() + " " + std::to_string(timer.interval()) + " ms";
+    }
+    return list.empty() ? "none" : list;
 }
 
 } // namespace
@@ -81,26 +115,36 @@ int main(int argc, char** argv)
     bench::application(argc, argv);
     bench::QtGame game;
     bench::WakeCounter counter;
+    // The pictures are decoded ahead once the game starts; then what the loop does with nothing loaded
+    // (the measuring timer's own wake-ups) is the baseline every figure is taken from.
+    runFor(2000);
+    const auto wakesOver = [&](int ms) {
+        const long before = counter.wakes();
+        runFor(ms);
+        return counter.wakes() - before;
+    };
+    const long baseline = wakesOver(1000 * seconds);
     long worstUntimed = 0;
-    long worstTimedExtra = 0;
+    std::string timedExtras;
     for (const Waiting& waiting : waitingScreens()) {
         game.goTo(waiting.screen);
         runFor(300);
         if (waiting.ready)
             waiting.ready(game);
         runFor(300);
-        const long wakesBefore = counter.wakes();
+        const std::string running = runningTimers(game.screen(waiting.screen));
         const double cpuBefore = bench::cpuMs();
-        runFor(1000 * seconds);
-        const long wakes = counter.wakes() - wakesBefore - 1; // less runFor's own timer
+        const long wakes = wakesOver(1000 * seconds) - baseline;
         const double cpu = bench::cpuMs() - cpuBefore;
-        const long extra = waiting.timed ? wakes - seconds : wakes;
-        std::printf("%-12s %-34s %3ld wake-ups in %d s%s, %.1f ms CPU\n", waiting.screen.c_str(), waiting.state.c_str(), wakes,
-                    seconds, waiting.timed ? " (its clock ticks once a second)" : "", cpu);
-        (waiting.timed ? worstTimedExtra : worstUntimed) = std::max(waiting.timed ? worstTimedExtra : worstUntimed, extra);
+        std::printf("%-12s %-34s %3ld wake-ups in %d s, %4.1f ms CPU; timers running: %s\n", waiting.screen.c_str(),
+                    waiting.state.c_str(), wakes, seconds, cpu, running.c_str());
+        if (!waiting.timed)
+            worstUntimed = std::max(worstUntimed, wakes);
+        else if (!onlyTheClock(game.screen(waiting.screen)))
+            timedExtras += (timedExtras.empty() ? "" : ",") + waiting.screen;
     }
-    std::printf("result idle_untimed_worst_wakes=%ld idle_timed_worst_extra_wakes=%ld seconds=%d\n", worstUntimed,
-                worstTimedExtra, seconds);
+    std::printf("result idle_untimed_worst_wakes=%ld seconds=%d timed_games_with_more_than_the_clock=%s\n", worstUntimed, seconds,
+                timedExtras.empty() ? "none" : timedExtras.c_str());
     game.goTo("maintitle");
     return 0;
 }

@@ -36,6 +36,7 @@ struct QtGame {
     QtGame() : random([] { return std::uint64_t{1}; }, std::uint64_t{1}), manager(host, random, rinne::gameScreens())
     {
         host.attach(manager);
+        host.decodePicturesAhead(); // as main.cpp does
     }
     rt::Screen& screen(std::string_view name)
     {
@@ -95,7 +96,7 @@ class WakeCounter : public QObject {
 public:
     WakeCounter()
     {
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { ++m_wakes; });
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { ++m_wakes; });
     }
     long wakes() const { return m_wakes; }
 

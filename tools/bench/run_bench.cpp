@@ -9,6 +9,9 @@
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
 #include "support/boss_player.h"
+#include "support/keysearch2_player.h"
+#include "support/movemove_player.h"
+#include "support/purasufight_player.h"
 #include "support/puzzle_player.h"
 #include "support/slot_player.h"
 #include "support/story_play.h"
@@ -63,12 +66,12 @@ const std::vector<Stage>& storyOrder()
         {"mesarea3", storyPlayer("mesarea3"), 4},
         {"slotmashine", [](Simulation& sim) { return ts::playSlotMachine(sim) == ts::SlotResult::Cleared; }, 5},
         {"mesarea4", storyPlayer("mesarea4"), 6},
-        {"keysearch2", {}, 7},
+        {"keysearch2", [](Simulation& sim) { return ts::playKeySearch(sim) == ts::KeySearchResult::Cleared; }, 7},
         {"manasugo", {}, 8},
         {"mesarea5", storyPlayer("mesarea5"), 9},
-        {"movemove", {}, 10},
+        {"movemove", [](Simulation& sim) { return ts::playCatGuessing(sim) == ts::CatGuessingResult::Cleared; }, 10},
         {"mesarea6", storyPlayer("mesarea6"), 11},
-        {"purasufight", {}, 12},
+        {"purasufight", [](Simulation& sim) { return ts::playAdditionBridge(sim) == ts::AdditionBridgeResult::Cleared; }, 12},
         {"mesarea7", storyPlayer("mesarea7"), 13},
         {"bossbuttle", [](Simulation& sim) { return ts::playBossBattle(sim, ts::BossPlan::Fight) == ts::BossResult::Won; }, 14},
         {"mesareaepi1", storyPlayer("mesareaepi1"), 15},
@@ -117,7 +120,7 @@ void enter(Simulation& sim, const Stage& stage)
 }
 
 // Plays one piece; an empty string when it went as planned, else what went wrong.
-std::string playPiece(const Piece& piece, std::uint64_t seed)
+std::string playPiece(const Piece& piece, std::uint64_t seed, std::int64_t& gameMs)
 {
     const std::vector<Stage>& stages = storyOrder();
     std::unique_ptr<Simulation> sim = Simulation::seededAsTheGame(rinne::gameScreens(), seed);
@@ -129,6 +132,9 @@ std::string playPiece(const Piece& piece, std::uint64_t seed)
         if (!stages[i].play(*sim))
             return std::string("the player lost on ") + stages[i].screen;
     }
+    if (piece.last < stages.size() && !sim->isVisible(stages[piece.last].screen))
+        return std::string("expected ") + stages[piece.last].screen + " to show";
+    gameMs += sim->now();
     return {};
 }
 
@@ -139,10 +145,11 @@ void run(benchmark::State& state)
     ninepazzle_testing::shortestSolve();
     std::uint64_t seed = 0;
     std::size_t stagesPlayed = 0;
+    std::int64_t gameMs = 0;
     for (auto _ : state) {
         ++seed;
         for (const Piece& piece : pieces) {
-            const std::string fault = playPiece(piece, seed);
+            const std::string fault = playPiece(piece, seed, gameMs);
             if (!fault.empty()) {
                 state.SkipWithError(("seed " + std::to_string(seed) + ", " + describe(piece) + ": " + fault).c_str());
                 return;
@@ -156,6 +163,8 @@ void run(benchmark::State& state)
     }
     state.counters["stages"] = static_cast<double>(stagesPlayed);
     state.counters["of"] = static_cast<double>(storyOrder().size());
+    // Game time the players took, for a sense of how much play the figure covers.
+    state.counters["game_s"] = static_cast<double>(gameMs) / 1e3 / static_cast<double>(state.iterations());
     state.SetLabel(label);
 }
 BENCHMARK(run)->Unit(benchmark::kMillisecond);

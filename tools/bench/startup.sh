@@ -2,13 +2,14 @@
 # Start-up time and peak memory of the game against a bare Qt 6 window, in one run, under Xvfb.
 # Needs hyperfine and xvfb (apt-get install hyperfine xvfb). Prints the figures and their ratios.
 #   tools/bench/startup.sh [build-dir]      (default: build-release, configured by play.sh)
+# RINNE_BENCH_DISPLAY picks the Xvfb display (default :97).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINNE_TESTS=OFF > /dev/null
 cmake --build "$build" --target bench > /dev/null
 
-display=:97
+display=${RINNE_BENCH_DISPLAY:-:97}
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
@@ -29,4 +30,5 @@ bare, game = runs["bare-window"]["mean"], runs["rinne-rescue"]["mean"]
 bare_kb, game_kb = int(sys.argv[1]), int(sys.argv[2])
 print(f"start-up to first paint: bare {bare*1000:.1f} ms, game {game*1000:.1f} ms, ratio {game/bare:.2f} (target 1.3)")
 print(f"peak memory (max RSS):   bare {bare_kb/1024:.1f} MB, game {game_kb/1024:.1f} MB, ratio {game_kb/bare_kb:.2f} (target 1.5)")
+print(f"result startup_bare_ms={bare*1000:.2f} startup_game_ms={game*1000:.2f} rss_bare_kb={bare_kb} rss_game_kb={game_kb}")
 PY

@@ -1,10 +1,12 @@
 // The CPU the game uses while a story screen types, on the Qt host: mesarea2 (the longest text) typing
-// at its own pace, NEXT PAGE clicked as soon as it paints. Reports the CPU time and the label repaints
-// per second over `seconds`, after half a second to settle; bare-typing is the yardstick.
+// at its own pace, NEXT PAGE clicked as soon as it paints. Reports the CPU time, letters and label
+// repaints per second over `seconds`, after a second and a half to settle; bare-typing at the same letter rate
+// is the yardstick.
 //   typing-cpu [seconds]      (default 10; run on a display, e.g. under Xvfb)
 
 #include "app/qt/widgets.h"
 #include "tools/bench/qt_bench.h"
+#include "tools/bench/typing_watch.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,20 +17,15 @@
 
 namespace {
 
-class PaintCounter : public QObject {
+// The player turns the page the moment NEXT PAGE shows.
+class PageTurner : public QObject {
 public:
-    explicit PaintCounter(bench::QtGame& game) : m_game(game) {}
-    long paints = 0;
+    explicit PageTurner(bench::QtGame& game) : m_game(game) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint)
-            return false;
-        if (qobject_cast<QLabel*>(watched))
-            ++paints;
-        // The player turns the page the moment NEXT PAGE shows.
-        if (watched->objectName() == QLatin1String("Command2")) {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("Command2")) {
             QMetaObject::invokeMethod(this, [this] {
                 rt::Screen& story = m_game.screen("mesarea2");
                 if (story.button("Command2").visible())
@@ -49,21 +46,29 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QApplication& app = bench::application(argc, argv);
     bench::QtGame game;
-    PaintCounter counter(game);
-    app.installEventFilter(&counter);
+    PageTurner turner(game);
+    app.installEventFilter(&turner);
+    bench::TypingWatch watch;
+    app.installEventFilter(&watch);
     game.manager.start("mesarea2");
 
     double cpuStart = 0;
+    long lettersStart = 0;
     long paintsStart = 0;
-    QTimer::singleShot(500, [&] {
+    // Late enough for the pictures decoded ahead (QtGame does as the game does) to be done.
+    const int settleMs = 1500;
+    QTimer::singleShot(settleMs, [&] {
         cpuStart = bench::cpuMs();
-        paintsStart = counter.paints;
+        lettersStart = watch.letters;
+        paintsStart = watch.paints;
     });
-    QTimer::singleShot(500 + 1000 * seconds, [&] {
-        const double cpu = bench::cpuMs() - cpuStart;
-        const double paints = static_cast<double>(counter.paints - paintsStart);
-        std::printf("story screen typing: %.1f ms CPU per second, %.1f label repaints per second\n", cpu / seconds, paints / seconds);
-        std::printf("result cpu_ms_per_s=%.2f repaints_per_s=%.1f\n", cpu / seconds, paints / seconds);
+    QTimer::singleShot(settleMs + 1000 * seconds, [&] {
+        const double cpu = (bench::cpuMs() - cpuStart) / seconds;
+        const double letters = static_cast<double>(watch.letters - lettersStart) / seconds;
+        const double paints = static_cast<double>(watch.paints - paintsStart) / seconds;
+        std::printf("story screen typing: %.1f ms CPU per second, %.1f letters and %.1f label repaints per second\n", cpu,
+                    letters, paints);
+        std::printf("result cpu_ms_per_s=%.2f letters_per_s=%.1f repaints_per_s=%.1f\n", cpu, letters, paints);
         app.quit();
     });
     return app.exec();
