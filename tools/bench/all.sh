@@ -73,8 +73,11 @@ worst = float(handover["handover_worst_ms"])
 row("hand-over, click to next window painted, worst screen", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
 cold = float(handover["handover_cold_worst_ms"])
 row("  the same, first visits only (pictures decoded ahead)", ms(cold), "one frame 16.7 ms", f"{cold / 16.7:.2f}", "≤ 16.7 ms", cold <= 16.7)
+# Each round runs the game and then the bare window; the median of the rounds' ratios is the least
+# sensitive to what else the machine is doing.
 g, b = statistics.median(game_typing), statistics.median(bare_typing)
-row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{g / b:.2f}", "≤ 1.2 × bare", g / b <= 1.2)
+typing_ratio = statistics.median(x / y for x, y in zip(game_typing, bare_typing))
+row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{typing_ratio:.2f}", "≤ 1.2 × bare", typing_ratio <= 1.2)
 wakes = int(idle["idle_untimed_worst_wakes"])
 row(f"wake-ups on a screen waiting for a click, worst, in {idle['seconds']} s", str(wakes), "0", "", "0", wakes == 0)
 extra = idle["timed_games_with_more_than_the_clock"]
