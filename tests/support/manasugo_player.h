@@ -15,6 +15,7 @@
 // caller decides.
 
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,8 @@ constexpr int sugorokuChallengeFromPercent = 25;
 inline int sugorokuPercentUnderPiece(rt::Simulation& sim)
 {
     const auto square = sim.screen("manasugo").image("masupic", 0).picture();
-    rt::Screen& library = sim.screen("sozai");
     for (int k = 0; k < static_cast<int>(sugorokuPrintedPercent.size()); ++k) {
-        if (square == library.image("parpane", k).picture())
+        if (square == libraryPicture("parpane", k))
             return sugorokuPrintedPercent[k];
     }
     return -1;
