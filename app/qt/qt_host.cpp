@@ -37,14 +37,14 @@ QtHost::QtHost(double speed) : m_speed(speed)
     m_wakeTimer.setTimerType(Qt::PreciseTimer);
     m_wakeTimer.setSingleShot(true);
     connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
-    // Pictures are decoded on first use and kept; check now that every one is really built in, at both
-    // scales, so a packaging fault stops the program at once rather than showing a blank later.
+    // Pictures are decoded on first use and kept; check now that every one is really built in, so a
+    // packaging fault stops the program at once rather than showing a blank later. Not the 2x set:
+    // looking a file up reads its first bytes, and the 2x set would then take its place in memory
+    // (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
     for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        for (const QString& path : {resourcePath(info, 1), resourcePath(info, 2)}) {
-            if (!QFile::exists(path)) {
-                std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", qPrintable(path));
-                RT_CHECK(false, "missing picture resource");
-            }
+        if (!QFile::exists(resourcePath(info, 1))) {
+            std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
+            RT_CHECK(false, "missing picture resource");
         }
     }
 }
