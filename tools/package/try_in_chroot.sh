@@ -31,7 +31,8 @@ as_player() { chroot "$root" su - player -c "$1"; }
 
 echo "== apt install $(basename "$deb")"
 in_root apt-get update -qq
-in_root apt-get install -y -qq "/tmp/$(basename "$deb")"
+# --reinstall: a rebuilt package of the same version still replaces the one tried before.
+in_root apt-get install -y -qq --reinstall "/tmp/$(basename "$deb")"
 echo "== the harness (not needed by the game): an X server, a desktop-entry launcher, window listing"
 in_root apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils x11-apps libglib2.0-bin
 in_root id player > /dev/null 2>&1 || in_root useradd -m -s /bin/bash player
