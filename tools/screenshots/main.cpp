@@ -180,8 +180,8 @@ int main(int argc, char** argv)
     }
     // The warp buttons name their screens only by caption: press each in a fresh game and see where
     // it leads.
-    const std::size_t warpCount = Game("warpzone").manager.loaded("warpzone")->controls().size();
-    for (std::size_t i = 0; i < warpCount; ++i) {
+    const std::size_t controlCount = Game("warpzone").manager.loaded("warpzone")->controls().size();
+    for (std::size_t i = 0; i < controlCount; ++i) {
         Game game("warpzone");
         rt::Control* control = game.manager.loaded("warpzone")->controls()[i];
         auto* button = qobject_cast<QAbstractButton*>(game.host.widget(*control));
