@@ -17,6 +17,17 @@
 #include <cstdio>
 
 namespace qthost {
+namespace {
+
+QString resourcePath(const rt::PictureInfo& picture, int scale)
+{
+    const QString name = QString::fromStdString(picture.name);
+    if (scale == 1)
+        return QStringLiteral(":/pictures/%1.gif").arg(name);
+    return QStringLiteral(":/pictures/%1@%2x.gif").arg(name).arg(scale);
+}
+
+} // namespace
 
 QtHost::QtHost(double speed) : m_speed(speed)
 {
@@ -27,9 +38,11 @@ QtHost::QtHost(double speed) : m_speed(speed)
     m_wakeTimer.setSingleShot(true);
     connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
     // Pictures are decoded on first use and kept; check now that every one is really built in, so a
-    // packaging fault stops the program at once rather than showing a blank later.
+    // packaging fault stops the program at once rather than showing a blank later. Not the 2x set:
+    // looking a file up reads its first bytes, and the 2x set would then take its place in memory
+    // (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
     for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        if (!QFile::exists(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(info.name)))) {
+        if (!QFile::exists(resourcePath(info, 1))) {
             std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
             RT_CHECK(false, "missing picture resource");
         }
@@ -59,15 +72,24 @@ QWidget* QtHost::widget(const rt::Control& control) const
     return m_widgets.value(&control);
 }
 
+QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    QPixmap decoded(resourcePath(*picture, scale));
+    if (decoded.isNull())
+        std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", qPrintable(resourcePath(*picture, scale)));
+    RT_CHECK(!decoded.isNull(), "picture does not decode");
+    decoded.setDevicePixelRatio(scale);
+    return decoded;
+}
+
 QPixmap QtHost::pixmap(rt::Picture picture)
 {
     auto found = m_pixmaps.find(picture);
     if (found == m_pixmaps.end()) {
-        QPixmap decoded(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(picture->name)));
-        if (decoded.isNull())
-            std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", picture->name.c_str());
-        RT_CHECK(!decoded.isNull(), "picture does not decode");
-        found = m_pixmaps.insert(picture, decoded);
+        // The highest ratio of all screens: a window moved to a lower one draws the picture reduced,
+        // which stays sharp, where the other way round it would blur.
+        found = m_pixmaps.insert(picture, loadPicture(picture, qApp->devicePixelRatio()));
     }
     return *found;
 }

@@ -65,6 +65,10 @@ private:
     QHash<rt::Picture, QPixmap> m_pixmaps;
 };
 
+// A picture as drawn on a screen with `devicePixelRatio` device pixels per pixel: above 1, its 2x
+// rendering, so that it stays sharp instead of being enlarged; its size in pixels is the same either way.
+QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio);
+
 // Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
 // inside the program by a Debian face with the same character widths. Call once after QApplication.
 void installGameFonts();
