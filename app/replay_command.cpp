@@ -56,6 +56,7 @@ int reportReplay(const rt::Recording& recording, const rt::ReplayOutcome& outcom
         return 0;
     case rt::ReplayOutcome::Ending::Diverged:
         std::printf("diverged after %s\n", clockText(outcome.endMs).c_str());
+        std::fflush(stdout);
         std::fprintf(stderr, "rinne-rescue: the replay diverges at line %d: %s\n", outcome.divergence->line,
                      outcome.divergence->reason.c_str());
         return replayDiverged;

@@ -15,7 +15,9 @@ ReplayDriver::ReplayDriver(QtHost& host, const rt::Recording& recording, double 
     m_host.followReplay([this] { return m_gameMs; });
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step);
+    // Queued: events are delivered from the posted-event queue rather than from inside a timer's
+    // activation, so that the timer fires again in the event loop of a box the delivery opens.
+    connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step, Qt::QueuedConnection);
     m_script.onEvent([this](const rt::JournalEvent& event) {
         ++m_outcome.eventsPlayed;
         m_outcome.endMs = event.ms;
@@ -40,16 +42,20 @@ void ReplayDriver::start()
 
 bool ReplayDriver::eventFilter(QObject*, QEvent* event)
 {
-    if (!event->spontaneous())
-        return false;
     switch (event->type()) {
+    case QEvent::Close:
+        // Closing a window goes through the platform even when the program asks for it, so the close
+        // events of a box the recording closes look like the viewer's; those alone go through.
+        if (m_closingBox)
+            return false;
+        event->ignore();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Close:
-        return true;
+        return event->spontaneous();
     default:
         return false;
     }
@@ -78,11 +84,12 @@ void ReplayDriver::step()
         }
         m_gameMs = event->ms;
         if (event->kind == rt::JournalKind::BoxClosed) {
+            m_closingBox = event;
             if (!m_host.closeMessageBox()) {
+                m_closingBox = nullptr;
                 m_script.divergeAtNext("the recording closes a box, but none is open");
                 break;
             }
-            m_closingBox = event;
             m_timer.start(0);
             return;
         }
