@@ -61,6 +61,7 @@ std::string journalLine(const JournalEvent& event)
     switch (event.kind) {
     case JournalKind::Click:
     case JournalKind::DblClick:
+    case JournalKind::Tick:
         line += ' ' + event.screen + ' ';
         if (event.control.empty())
             line += '-';
@@ -81,7 +82,6 @@ std::string journalLine(const JournalEvent& event)
     case JournalKind::Unload:
         line += ' ' + event.screen;
         break;
-    case JournalKind::Tick:
     case JournalKind::BoxClosed:
     case JournalKind::End:
         break;

@@ -1,6 +1,6 @@
 #pragma once
 // A recorded run. The ScreenManager reports every input it delivers (the start, clicks, double clicks,
-// the close box, timer wakes, the close of a message box) with its game time, and what the game did in
+// the close box, each timer tick, the close of a message box) with its game time, and what the game did in
 // answer (a window shown, a screen unloaded, a box opened, the program's end). With the seed, the inputs
 // determine the whole run; the answers are kept so that a replay can check it still goes the same way.
 // The text form is described in docs/recording-format.md; the parser is in recording.h.
@@ -26,8 +26,8 @@ constexpr bool isInput(JournalKind kind)
 struct JournalEvent {
     std::int64_t ms = 0;
     JournalKind kind = JournalKind::Tick;
-    std::string screen;  // empty for Tick, BoxClosed and End
-    std::string control; // Click and DblClick: empty for the window itself
+    std::string screen;  // empty for BoxClosed and End
+    std::string control; // Click and DblClick: empty for the window itself; Tick: the timer
     int index = notAnArray;
     std::string title; // Box
     std::string text;  // Box

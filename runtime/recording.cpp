@@ -228,7 +228,6 @@ private:
     std::optional<std::string> takeArguments(Fields& fields, JournalEvent& event)
     {
         switch (event.kind) {
-        case JournalKind::Tick:
         case JournalKind::BoxClosed:
         case JournalKind::End:
             return {};
@@ -239,6 +238,7 @@ private:
             return takeScreen(fields, event);
         case JournalKind::Click:
         case JournalKind::DblClick:
+        case JournalKind::Tick:
             if (auto fault = takeScreen(fields, event))
                 return fault;
             return takeControl(fields, event);
@@ -274,7 +274,7 @@ private:
         const auto word = fields.word();
         if (!word)
             return std::string("expected a control, or '-' for the window");
-        if (*word == "-")
+        if (*word == "-" && event.kind != JournalKind::Tick)
             return {};
         std::string_view name = *word;
         int index = notAnArray;

@@ -9,7 +9,7 @@
 //   0 start maintitle          then one event a line: game time in ms, kind, what it concerns
 //   0 show maintitle
 //   4210 click maintitle Command1
-//   4230 tick
+//   4230 tick mesarea1 messagedisp            a timer ticked (the first tick of a wake delivers the wake)
 //   9100 dblclick mesarea1 -                  "-": the window itself
 //   61250 box keysearch2 "title" "text"       C-style escapes \" \\ \n \r \t inside the quotes
 //   62800 boxclosed

@@ -32,7 +32,8 @@ std::string describe(const JournalEvent& event)
         what += ' ' + event.screen;
         break;
     case JournalKind::Tick:
-        what = "timer tick";
+        what = "tick of " + event.screen + ' ' +
+               (event.index == notAnArray ? event.control : event.control + '(' + std::to_string(event.index) + ')');
         break;
     case JournalKind::BoxClosed:
         what = "box closed";
@@ -90,12 +91,12 @@ std::optional<std::string> ReplayScript::whyNotDelivered(const JournalEvent& eve
         return "the program has ended";
     if (m_manager.isMessageBoxOpen() && event.kind != JournalKind::Tick)
         return "a message box is open";
-    if (event.kind == JournalKind::Start || event.kind == JournalKind::Tick)
+    if (event.kind == JournalKind::Start)
         return {};
     const Screen* screen = m_manager.loaded(event.screen);
     if (!screen)
         return event.screen + " is not loaded";
-    if (event.kind == JournalKind::Close)
+    if (event.kind == JournalKind::Close || event.kind == JournalKind::Tick)
         return {};
     if (!screen->visible())
         return event.screen + " is not shown";
@@ -122,7 +123,9 @@ void ReplayScript::deliverNext()
         return;
     }
     Screen* screen = m_manager.loaded(event->screen);
-    Control* control = screen && !event->control.empty() ? screen->find(event->control, event->index) : nullptr;
+    Control* control = screen && !event->control.empty() && event->kind != JournalKind::Tick
+                           ? screen->find(event->control, event->index)
+                           : nullptr;
     switch (event->kind) {
     case JournalKind::Start: m_manager.start(event->screen); break;
     case JournalKind::Click: m_manager.deliverClick(*screen, control); break;
@@ -137,7 +140,7 @@ void ReplayScript::deliverNext()
     }
     if (!m_divergence && m_cursor == delivering)
         divergeAtNext("the recorded " + describe(m_recording.events[delivering]) + " found " +
-                      (event->kind == JournalKind::Tick ? "no timer due" : "nothing to take it"));
+                      (event->kind == JournalKind::Tick ? "that timer not due" : "nothing to take it"));
 }
 
 } // namespace rt

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 namespace rt {
 
@@ -310,7 +309,6 @@ void ScreenManager::runDueTimers()
 {
     InputTime time(*this);
     EventScope scope(*this);
-    bool reported = false;
     // Only ticks due when the call began: a handler slower than its own interval must not keep the
     // host from painting and taking input. Each timer ticks at most once per call (see below).
     const std::int64_t callMs = nowMs();
@@ -325,10 +323,8 @@ void ScreenManager::runDueTimers()
         }
         if (!next)
             break;
-        // Wakes that find nothing due change nothing and are left out.
-        if (!std::exchange(reported, true))
-            report(JournalKind::Tick);
         Timer& timer = *next;
+        report(JournalKind::Tick, timer.screen().name(), &timer);
         const std::uint64_t generation = timer.m_generation;
         const std::int64_t due = timer.m_dueMs;
         const std::int64_t deliveredMs = nowMs();

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -66,7 +67,8 @@ private:
     std::unique_ptr<JournalFile> m_file;
 };
 
-constexpr std::uint64_t seed = 4242;
+// The first spin of this seed teases with a box, so the recording holds one.
+constexpr std::uint64_t seed = 6;
 constexpr double speed = 20.0;
 
 struct QtGame {
@@ -118,12 +120,18 @@ std::vector<std::string> recordInTheWindows(const std::string& path)
             break;
     }
     QTest::qWait(100);
+    qthost::GameWindow* shown = nullptr;
     for (Screen* screen : game.manager.loadedScreens()) {
         if (screen->visible())
-            game.host.window(*screen)->close();
+            shown = game.host.window(*screen);
     }
+    EXPECT_NE(shown, nullptr);
+    if (shown)
+        shown->close(); // the close box
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.manager.hasEnded(); }, 10000));
     game.manager.setJournal(nullptr);
+    // The host asked the application to quit once the last screen went; let that pass here.
+    QCoreApplication::sendPostedEvents();
     return tee.snapshots;
 }
 
@@ -144,6 +152,8 @@ TEST(QtRecording, ARunPlayedInTheWindowsReplaysHeadlessAndInTheWindowsToTheSameE
     const Recording recording = readBack(path);
     ASSERT_EQ(recording.events.size(), recorded.size());
     ASSERT_EQ(recording.seed, seed);
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const std::string& s) { return s.find(" boxclosed") != std::string::npos; }))
+        << "the run has a box to replay";
 
     std::vector<std::string> headless;
     const ReplayOutcome outcome = replayHeadless(recording, rinne::gameScreens(), [&](const JournalEvent& event, ScreenManager& manager) {

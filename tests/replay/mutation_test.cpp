@@ -59,7 +59,7 @@ TEST(DamagedRecordings, AreRefusedWithALineOrReplayedToAnEnding)
     const std::uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
     SCOPED_TRACE("mutation seed " + std::to_string(seed));
     std::mt19937_64 random(seed);
-    for (int round = 0; round < 240; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         const Damage kind = damages[round % std::size(damages)];
         const std::string damaged = damage(run.text, kind, random);
         SCOPED_TRACE("round " + std::to_string(round) + ", damage " + std::to_string(static_cast<int>(kind)));

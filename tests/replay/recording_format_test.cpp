@@ -32,6 +32,7 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
          "unknown control 'Nope' on screen maintitle"},
         {"index on a single control", header + "0 start maintitle\n5 click maintitle Command1(3)\n", 5,
          "unknown control 'Command1(3)'"},
+        {"a tick of the window", header + "0 start mesarea1\n5 tick mesarea1 -\n", 5, "unknown control '-'"},
         {"malformed index", header + "0 start maintitle\n5 click maintitle Command1(x\n", 5, "malformed control"},
         {"time going backwards", header + "10 start maintitle\n5 show maintitle\n", 5, "time goes backwards"},
         {"a truncated line", header + "0 start maintitle\n0 show mainti", 5, "cut short"},
@@ -47,7 +48,7 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
         {"a second start", header + "0 start maintitle\n0 start maintitle\n", 5, "a second start"},
         {"a box closed twice", header + "0 start maintitle\n0 box maintitle \"a\" \"b\"\n1 boxclosed\n2 boxclosed\n", 7,
          "no box open"},
-        {"an event after the end", header + "0 start maintitle\n0 end\n0 tick\n", 6, "after the end"},
+        {"an event after the end", header + "0 start maintitle\n0 end\n0 click maintitle Label1\n", 6, "after the end"},
         {"a control character", header + "0 start maintitle\n0\ttick\n", 5, "control character"},
         {"a carriage return", header + "0 start maintitle\r\n", 4, "control character"},
         {"an over-long line", header + "0 start maintitle\n" + longLine + "\n", 5, "longer than"},
@@ -67,7 +68,7 @@ TEST(RecordingFormat, TooManyLinesAreRefusedAtTheFirstLineOverTheLimit)
     const rt::RecordingLimits limits{.lineBytes = 64, .lines = 50};
     std::string text = header + "0 start maintitle\n";
     for (int line = rt::firstEventLine + 1; line <= 2 * limits.lines; ++line)
-        text += "0 tick\n";
+        text += "0 click maintitle Label1\n";
     std::istringstream in(text);
     const auto parsed = rt::parseRecording(in, gameVocabulary(), limits);
     const auto* error = std::get_if<rt::RecordingError>(&parsed);

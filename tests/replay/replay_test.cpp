@@ -107,11 +107,11 @@ TEST(Replay, StopsAtTheFirstLineTheGameNoLongerFollowsAndSaysWhy)
          "cannot be delivered: the control is hidden"},
         {"a wake when no timer is due",
          [](std::vector<std::string>& lines) {
-             const std::size_t at = lineOf(lines, " show maintitle") + 1;
-             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), timeOf(lines[at - 1]) + " tick");
+             const std::size_t at = lineOf(lines, " unload maintitle") + 1;
+             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), timeOf(lines[at - 1]) + " tick mesarea1 messagedisp");
              return at + 1;
          },
-         "found no timer due"},
+         "found that timer not due"},
         {"a box that no longer opens",
          [](std::vector<std::string>& lines) {
              const std::size_t at = lineOf(lines, " click maintitle Command1") + 1;
