@@ -2,7 +2,7 @@
 // Every case scripts exactly the draws the rule must take, so a missing or extra draw fails as well.
 
 #include "games/bossbuttle/boss_rules.h"
-#include "draw_script.h"
+#include "support/draw_script.h"
 
 #include <gtest/gtest.h>
 

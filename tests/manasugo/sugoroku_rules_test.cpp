@@ -3,6 +3,7 @@
 // the range the rules must ask for, so a draw made in the wrong order or from the wrong range fails.
 
 #include "games/manasugo/sugoroku_rules.h"
+#include "support/draw_script.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +15,8 @@
 
 namespace {
 using namespace rinne::sugoroku;
-
-struct ScriptedDraw {
-    std::int32_t result;
-    std::int32_t range;
-};
-
-class DrawScript {
-public:
-    explicit DrawScript(std::vector<ScriptedDraw> script) : m_script(std::move(script)) {}
-    Draw draw()
-    {
-        return [this](std::int32_t range) {
-            if (m_next >= m_script.size())
-                throw std::runtime_error("a draw from 0.." + std::to_string(range - 1) + " beyond the script");
-            const ScriptedDraw d = m_script[m_next++];
-            EXPECT_EQ(range, d.range) << "draw " << m_next << " asks the wrong range";
-            return d.result;
-        };
-    }
-    bool allUsed() const { return m_next == m_script.size(); }
-
-private:
-    std::vector<ScriptedDraw> m_script;
-    std::size_t m_next = 0;
-};
+using testing_support::DrawScript;
+using testing_support::ScriptedDraw;
 
 std::string text(const Faces& f)
 {

@@ -2,7 +2,7 @@
 // the frames of the flicker, the streak and the slow-down hotspot's uses.
 
 #include "games/movemove/cat_rules.h"
-#include "tests/movemove/draw_script.h"
+#include "movemove/draw_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Draws for the rule functions, scripted one by one with the range each must be asked for, so a draw
-// made in the wrong order, from the wrong range or once too often fails the test.
+// Draws for the games' rule functions, scripted one by one with the range each must be asked for, so a
+// draw made in the wrong order, from the wrong range or once too often fails the test. Running past the
+// script throws rather than inventing a value, so a rejection loop cannot spin for ever.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,10 @@ struct ScriptedDraw {
 
 class DrawScript {
 public:
+    DrawScript() = default;
     explicit DrawScript(std::vector<ScriptedDraw> script) : m_script(std::move(script)) {}
+    void add(const std::vector<ScriptedDraw>& draws) { m_script.insert(m_script.end(), draws.begin(), draws.end()); }
+    void add(ScriptedDraw draw) { m_script.push_back(draw); }
     std::function<std::int32_t(std::int32_t)> draw()
     {
         return [this](std::int32_t range) {

@@ -1,0 +1,153 @@
+#pragma once
+// Crossing the addition bridge by clicks, the way a sensible player does. Once the title card is gone
+// and the heroine stands at the start, she climbs the ladder onto square 33 (the ladder beside the start
+// is the hint), so only that square's digit is counted and nine answers remain. Then, each time the
+// keys are up, the player reads the next square's digit from its picture, adds it to the last digit
+// she keeps in mind, and presses the key of the new last digit. Should a square break under her, she
+// waits for the fall and the new bridge, forgets the sum, and starts again from the start, ladder first.
+// The goal hands over to `mesarea7` by itself two seconds later.
+// The player only reads what the window shows (which library picture each square and place carries,
+// the keys, the title card, the ladder) and draws nothing: the bridges come from the game's own random
+// source, scripted or seeded as the test set it up. Message boxes are closed after the simulation's
+// message-box delay, which the caller decides.
+
+#include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace testing_support {
+
+enum class AdditionBridgeResult { Cleared, TimeUp };
+
+namespace addition_bridge {
+
+constexpr int squareCount = 43;
+constexpr int ladderSquare = 33;
+constexpr int atStart = -1;
+constexpr int nowhere = -2;
+constexpr int brokenDigit = 0;
+constexpr int noDigit = -1;
+
+// The digit 1..9 a square's picture bears, brokenDigit for the red square, noDigit for anything else.
+inline int digitShown(rt::Simulation& sim, int square)
+{
+    const rt::Picture shown = sim.screen("purasufight").image("masuimg", square).picture();
+    if (shown == libraryPicture("redimg"))
+        return brokenDigit;
+    for (int k = 0; k < 9; ++k) {
+        if (shown == libraryPicture("purapane", k))
+            return k + 1;
+    }
+    return noDigit;
+}
+
+// Where the heroine is drawn: atStart, a square, or nowhere.
+inline int heroinePlace(rt::Simulation& sim)
+{
+    rt::Screen& game = sim.screen("purasufight");
+    const rt::Picture heroine = libraryPicture("rinneimg");
+    if (game.image("Image1").picture() == heroine)
+        return atStart;
+    for (int s = 0; s < squareCount; ++s) {
+        if (game.image("popimg", s).picture() == heroine)
+            return s;
+    }
+    return nowhere;
+}
+
+inline bool keysShown(rt::Simulation& sim)
+{
+    rt::Screen& game = sim.screen("purasufight");
+    for (int k = 0; k < 10; ++k) {
+        if (!game.button("numbutton", k).visible())
+            return false;
+    }
+    return true;
+}
+
+inline bool anySquareBroken(rt::Simulation& sim)
+{
+    for (int s = 0; s < squareCount; ++s) {
+        if (digitShown(sim, s) == brokenDigit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace addition_bridge
+
+// From anywhere on `purasufight` (title card, keys coming, mid-bridge, mid-fall) to the end of the game:
+// Cleared once `mesarea7` is shown, TimeUp once `gameover` is. `reactionMs` is how long the player takes
+// to see that something changed (the card gone, the keys back) and click.
+inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t reactionMs = 300)
+{
+    using namespace addition_bridge;
+    // The sum the player keeps in mind, valid while she stands on `countedTo`.
+    int lastDigit = 0;
+    int countedTo = atStart;
+    // The clock never holds more than thirty minutes and stops at the goal: an hour of game time is
+    // more than any crossing can last.
+    const std::int64_t giveUpAt = sim.now() + 3'600'000;
+    for (; sim.now() < giveUpAt; sim.advance(std::max<std::int64_t>(reactionMs, 1))) {
+        if (sim.isVisible("gameover"))
+            return AdditionBridgeResult::TimeUp;
+        if (sim.isVisible("mesarea7"))
+            return AdditionBridgeResult::Cleared;
+        if (!sim.isVisible("purasufight")) {
+            ADD_FAILURE() << "the addition bridge left for neither mesarea7 nor the game-over screen";
+            return AdditionBridgeResult::TimeUp;
+        }
+        rt::Screen& game = sim.screen("purasufight");
+        if (game.image("Image3").visible())
+            continue; // the title card hides the bridge
+        // A broken square: she lies on it until the fall brings her back to a new bridge.
+        if (anySquareBroken(sim))
+            continue;
+        int place = heroinePlace(sim);
+        if (place == atStart) {
+            lastDigit = 0;
+            countedTo = atStart;
+            if (game.image("Image4").visible()) {
+                sim.click("purasufight", "masuimg", ladderSquare);
+                place = heroinePlace(sim);
+                if (place == ladderSquare) {
+                    lastDigit = digitShown(sim, ladderSquare);
+                    countedTo = ladderSquare;
+                }
+            }
+        }
+        if (place == nowhere || place == squareCount - 1)
+            continue; // the goal is reached; the hand-over comes by itself
+        if (place != countedTo) {
+            // Called mid-bridge: count what she has stepped on, from the ladder's square if she is past it.
+            const int from = place >= ladderSquare ? ladderSquare : 0;
+            lastDigit = 0;
+            for (int s = from; s <= place; ++s)
+                lastDigit = (lastDigit + digitShown(sim, s)) % 10;
+            countedTo = place;
+        }
+        if (!keysShown(sim))
+            continue;
+        const int next = place + 1;
+        const int digit = digitShown(sim, next);
+        if (digit < 1) {
+            ADD_FAILURE() << "square " << next << " shows no digit";
+            return AdditionBridgeResult::TimeUp;
+        }
+        const int key = (lastDigit + digit) % 10;
+        sim.click("purasufight", "numbutton", key);
+        if (sim.isVisible("purasufight") && heroinePlace(sim) == next) {
+            lastDigit = key;
+            countedTo = next;
+        }
+    }
+    ADD_FAILURE() << "the addition bridge never ended";
+    return AdditionBridgeResult::TimeUp;
+}
+
+} // namespace testing_support
