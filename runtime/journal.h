@@ -47,7 +47,9 @@ std::string recordingHeader(std::uint64_t seed, double speed);
 std::string journalLine(const JournalEvent& event);
 
 // Writes a recording as the run goes, one flushed line per event, so that a crash or a kill leaves
-// every event up to it on disk.
+// every event up to it on disk. A run on the simulation host records the same way: a simulation made by
+// Simulation::seededAsTheGame(screens, seed) draws as the game started with that seed, so open the file
+// with that seed and set it as the manager's journal before the start.
 class JournalFile : public Journal {
 public:
     // Empty (with errno set) when the file cannot be written.

@@ -132,9 +132,10 @@ public:
     {
         std::string line;
         for (m_line = 1;; ++m_line) {
-            if (m_line > m_limits.lines)
+            const LineRead read = readLine(in, line, m_limits.lineBytes);
+            if (read != LineRead::End && m_line > m_limits.lines)
                 return error("the recording has more than " + std::to_string(m_limits.lines) + " lines");
-            switch (readLine(in, line, m_limits.lineBytes)) {
+            switch (read) {
             case LineRead::End:
                 return finish();
             case LineRead::TooLong:

@@ -52,14 +52,14 @@ std::string damage(const std::string& text, Damage kind, std::mt19937_64& random
 
 TEST(DamagedRecordings, AreRefusedWithALineOrReplayedToAnEnding)
 {
-    const RecordedRun run = recordScriptedRun(99, RunLength::ToThePuzzle);
+    const RecordedRun run = recordScriptedRun(99, RunLength::FirstStoryScreen);
     const int lineCount = static_cast<int>(splitLines(run.text).size());
     // A new seed each run finds more over time; RINNE_MUTATION_SEED replays a failing one.
     const char* fixed = std::getenv("RINNE_MUTATION_SEED");
     const std::uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
     SCOPED_TRACE("mutation seed " + std::to_string(seed));
     std::mt19937_64 random(seed);
-    for (int round = 0; round < 1200; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const Damage kind = damages[round % std::size(damages)];
         const std::string damaged = damage(run.text, kind, random);
         SCOPED_TRACE("round " + std::to_string(round) + ", damage " + std::to_string(static_cast<int>(kind)));

@@ -8,6 +8,11 @@
 #include "runtime/recording.h"
 #include "runtime/screen.h"
 #include "runtime/sim/simulation.h"
+#include "support/boss_player.h"
+#include "support/keysearch2_player.h"
+#include "support/manasugo_player.h"
+#include "support/movemove_player.h"
+#include "support/purasufight_player.h"
 #include "support/puzzle_player.h"
 #include "support/slot_player.h"
 #include "support/story_play.h"
@@ -58,9 +63,36 @@ struct RecordedRun {
     std::vector<std::string> snapshots;
 };
 
-enum class RunLength { ToThePuzzle, ThroughTheSlotMachine };
+enum class RunLength { FirstStoryScreen, Whole };
 
-// From the title, by clicks, reading each box for a second and a half; the last window is closed at the end.
+// Every game from the puzzle to the boss, or up to the game whose clock runs out.
+inline void playTheGames(rt::Simulation& sim)
+{
+    using namespace testing_support;
+    playStoryScreen(sim, "mesarea2");
+    playPuzzle(sim);
+    playStoryScreen(sim, "mesarea3");
+    if (playSlotMachine(sim) != SlotResult::Cleared)
+        return;
+    playStoryScreen(sim, "mesarea4");
+    if (playKeySearch(sim) != KeySearchResult::Cleared || playSugoroku(sim) != SugorokuResult::Cleared)
+        return;
+    playStoryScreen(sim, "mesarea5");
+    if (playCatGuessing(sim) != CatGuessingResult::Cleared)
+        return;
+    playStoryScreen(sim, "mesarea6");
+    if (playAdditionBridge(sim) != AdditionBridgeResult::Cleared)
+        return;
+    playStoryScreen(sim, "mesarea7");
+    if (playBossBattle(sim) != BossResult::Won)
+        return;
+    playStoryScreen(sim, "mesareaepi1");
+    playStoryScreen(sim, "mesareaepi2");
+    clickThroughText(sim, "mesareaepi3");
+}
+
+// From the title, by clicks, reading each box for a second and a half; the last window is closed at the
+// end (the last picture, or the game-over screen).
 inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length)
 {
     using namespace testing_support;
@@ -73,13 +105,9 @@ inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length)
     sim->advance(400);
     sim->doubleClickAt("mesarea1", backgroundXPx, backgroundYPx);
     playStoryScreen(*sim, "mesarea1");
-    if (length == RunLength::ThroughTheSlotMachine) {
-        playStoryScreen(*sim, "mesarea2");
-        playPuzzle(*sim);
-        playStoryScreen(*sim, "mesarea3");
-        playSlotMachine(*sim);
-    }
-    sim->advance(1200);
+    if (length == RunLength::Whole)
+        playTheGames(*sim);
+    sim->advance(5000);
     for (const std::string& name : sim->visibleScreens())
         sim->close(name);
     EXPECT_TRUE(sim->hasEnded());

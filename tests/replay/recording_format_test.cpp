@@ -63,12 +63,15 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
     }
 }
 
-TEST(RecordingFormat, TooManyLinesAreRefusedAtTheFirstLineOverTheLimit)
+TEST(RecordingFormat, TheLineLimitHoldsAndTheFirstLineOverItIsRefused)
 {
     const rt::RecordingLimits limits{.lineBytes = 64, .lines = 50};
     std::string text = header + "0 start maintitle\n";
-    for (int line = rt::firstEventLine + 1; line <= 2 * limits.lines; ++line)
+    for (int line = rt::firstEventLine + 1; line <= limits.lines; ++line)
         text += "0 click maintitle Label1\n";
+    std::istringstream atTheLimit(text);
+    EXPECT_TRUE(std::holds_alternative<rt::Recording>(rt::parseRecording(atTheLimit, gameVocabulary(), limits)));
+    text += "0 click maintitle Label1\n";
     std::istringstream in(text);
     const auto parsed = rt::parseRecording(in, gameVocabulary(), limits);
     const auto* error = std::get_if<rt::RecordingError>(&parsed);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -33,16 +35,23 @@ Replayed replay(const std::string& text)
     return replayed;
 }
 
-const RecordedRun& slotRun()
+// A whole run, title to the last picture. RINNE_KEEP_RECORDING=FILE keeps it there, to time a replay.
+const RecordedRun& wholeRun()
 {
-    static const RecordedRun run = recordScriptedRun(20261213, RunLength::ThroughTheSlotMachine);
+    static const RecordedRun run = [] {
+        RecordedRun recorded = recordScriptedRun(3, RunLength::Whole);
+        if (const char* path = std::getenv("RINNE_KEEP_RECORDING"))
+            std::ofstream(path, std::ios::binary) << recorded.text;
+        return recorded;
+    }();
     return run;
 }
 
 TEST(Replay, AWholeRecordedRunReplaysWithTheSameScreensBoxesAndClockAfterEveryEvent)
 {
-    const RecordedRun& run = slotRun();
-    ASSERT_NE(run.text.find(" box slotmashine "), std::string::npos) << "the run reaches the slot machine's boxes";
+    const RecordedRun& run = wholeRun();
+    ASSERT_NE(run.text.find(" show mesareaepi3"), std::string::npos) << "the run reaches the last picture";
+    ASSERT_NE(run.text.find(" box slotmashine "), std::string::npos) << "the run holds message boxes";
     const Replayed replayed = replay(run.text);
     EXPECT_EQ(replayed.outcome.ending, ReplayOutcome::Ending::ProgramEnded);
     EXPECT_FALSE(replayed.outcome.divergence.has_value());
@@ -53,7 +62,7 @@ TEST(Replay, AWholeRecordedRunReplaysWithTheSameScreensBoxesAndClockAfterEveryEv
 
 TEST(Replay, ARecordingCutShortReplaysUpToItsCut)
 {
-    const RecordedRun& run = slotRun();
+    const RecordedRun& run = wholeRun();
     const std::vector<std::string> lines = splitLines(run.text);
     // Cut after the start, in the middle of a box, and just before the last window's close.
     std::size_t insideBox = 0;
@@ -129,7 +138,7 @@ TEST(Replay, StopsAtTheFirstLineTheGameNoLongerFollowsAndSaysWhy)
          },
          "the recording has show mesarea2"},
     };
-    const std::vector<std::string> lines = splitLines(slotRun().text);
+    const std::vector<std::string> lines = splitLines(wholeRun().text);
     for (const Edit& edit : edits) {
         std::vector<std::string> edited = lines;
         const std::size_t line = edit.apply(edited);
@@ -144,13 +153,13 @@ TEST(Replay, StopsAtTheFirstLineTheGameNoLongerFollowsAndSaysWhy)
 
 TEST(Replay, AnotherSeedDivergesAtTheFirstDrawThatDiffers)
 {
-    std::string text = slotRun().text;
+    std::string text = wholeRun().text;
     const std::size_t seed = text.find("seed ");
     text.replace(seed, text.find('\n', seed) - seed, "seed 7");
     const Replayed replayed = replay(text);
     ASSERT_TRUE(replayed.outcome.divergence.has_value());
     EXPECT_GT(replayed.outcome.eventsPlayed, 0);
-    EXPECT_LT(replayed.outcome.eventsPlayed, static_cast<std::int64_t>(slotRun().snapshots.size()));
+    EXPECT_LT(replayed.outcome.eventsPlayed, static_cast<std::int64_t>(wholeRun().snapshots.size()));
 }
 
 } // namespace
