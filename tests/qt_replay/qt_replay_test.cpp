@@ -120,6 +120,15 @@ std::vector<std::string> recordInTheWindows(const std::string& path)
             break;
     }
     QTest::qWait(100);
+    // Written as it goes: mid-run, the file already holds every event so far, as a killed run would leave it.
+    {
+        std::ifstream soFar(path, std::ios::binary);
+        const auto parsed = parseRecording(soFar, vocabularyOf(rinne::gameScreens()));
+        EXPECT_TRUE(std::holds_alternative<Recording>(parsed));
+        if (const auto* recording = std::get_if<Recording>(&parsed)) {
+            EXPECT_EQ(recording->events.size(), tee.snapshots.size());
+        }
+    }
     qthost::GameWindow* shown = nullptr;
     for (Screen* screen : game.manager.loadedScreens()) {
         if (screen->visible())
