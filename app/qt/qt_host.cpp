@@ -62,6 +62,21 @@ void QtHost::attach(rt::ScreenManager& manager)
     m_manager = &manager;
 }
 
+void QtHost::followReplay(std::function<std::int64_t()> gameClock)
+{
+    m_replayClock = std::move(gameClock);
+    m_wakeTimer.stop();
+    m_scheduledDue.reset();
+}
+
+bool QtHost::closeMessageBox()
+{
+    if (m_openBoxes.isEmpty())
+        return false;
+    m_openBoxes.back()->accept();
+    return true;
+}
+
 GameWindow* QtHost::window(const rt::Screen& screen) const
 {
     return m_windows.value(&screen);
@@ -211,16 +226,22 @@ void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const s
         box.winId();
         box.windowHandle()->setTransientParent(owner->windowHandle());
     }
+    m_openBoxes << &box;
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
+    m_openBoxes.removeOne(&box);
 }
 
 std::int64_t QtHost::nowMs() const
 {
+    if (m_replayClock)
+        return m_replayClock();
     return static_cast<std::int64_t>(std::floor(static_cast<double>(m_clock.nsecsElapsed()) * m_speed / 1e6));
 }
 
 void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
 {
+    if (m_replayClock)
+        return;
     if (dueMs == m_scheduledDue && (m_wakeTimer.isActive() || !dueMs))
         return;
     m_scheduledDue = dueMs;

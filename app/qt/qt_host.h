@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace qthost {
@@ -30,6 +32,13 @@ public:
     ~QtHost() override;
     void attach(rt::ScreenManager& manager);
     rt::ScreenManager& manager() { return *m_manager; }
+
+    // A replay drives the game instead of the player and the clock: game time is what `gameClock` says
+    // (the recorded time of the event being played), and timers tick only where the recording has a
+    // wake, so the host schedules none of its own.
+    void followReplay(std::function<std::int64_t()> gameClock);
+    // Closes the innermost open message box, as its OK button would; false if none is open.
+    bool closeMessageBox();
 
     // The window of a loaded screen, and the widget of one of its controls (nullptr if none).
     GameWindow* window(const rt::Screen& screen) const;
@@ -61,6 +70,8 @@ private:
     // Windows of unloaded screens, hidden, kept until no game handler runs: the handler that unloaded
     // the screen may be inside one of the window's own events, or waiting in a message box.
     QList<QPointer<GameWindow>> m_retired;
+    std::function<std::int64_t()> m_replayClock;
+    QList<QDialog*> m_openBoxes; // innermost last
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     QHash<rt::Picture, QPixmap> m_pixmaps;
 };
