@@ -1,24 +1,30 @@
 // rinne-rescue: start-up only. Builds the Qt host, the random source and the screen manager, shows the
-// title screen, and runs until no screen is loaded.
+// title screen, and runs until no screen is loaded; or replays a recorded run (see replay_command.h).
 
 #include "app/qt/qt_host.h"
+#include "app/qt/replay_driver.h"
+#include "app/replay_command.h"
 #include "app/screen_list.h"
+#include "runtime/journal.h"
 #include "runtime/random_source.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QWidget>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace {
 
 const char* const usage =
-    "Usage: rinne-rescue [--seed N] [--speed F]\n"
+    "Usage: rinne-rescue [--seed N] [--speed F] [--record FILE]\n"
+    "       rinne-rescue --replay FILE [--headless | --speed F]\n"
     "\n"
     "A rescue story in Japanese with seven mini-games, under a thirty-minute game clock.\n"
     "The game needs neither option; they exist for testing and replays.\n"
@@ -26,13 +32,23 @@ const char* const usage =
     "  --seed N   make every reseed of the random source derive from N, so the same seed and\n"
     "             the same clicks at the same times replay the same run\n"
     "  --speed F  run the game's clock F times faster (1 to 100): every interval, wait and tick\n"
+    "  --record FILE\n"
+    "             write the run to FILE as it is played, to attach to a problem report\n"
+    "  --replay FILE\n"
+    "             play a recorded run in the game's windows, at the speed it was recorded at\n"
+    "             or at --speed; exit status 3 if it no longer goes as recorded, 2 if FILE is refused\n"
+    "  --headless with --replay: play it without windows, as fast as it goes, and print the\n"
+    "             screens visited and how the run ended\n"
     "  --exit-after-first-paint\n"
     "             quit as soon as the first window has painted (start-up benchmarks)\n"
     "  --help     show this text\n";
 
 struct Options {
     std::optional<std::uint64_t> seed;
-    double speed = 1.0;
+    std::optional<double> speed;
+    const char* recordPath = nullptr;
+    const char* replayPath = nullptr;
+    bool headless = false;
     bool exitAfterFirstPaint = false;
 };
 
@@ -80,6 +96,12 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return false;
             }
             options.speed = speed;
+        } else if (arg == "--record" && hasValue) {
+            options.recordPath = argv[++i];
+        } else if (arg == "--replay" && hasValue) {
+            options.replayPath = argv[++i];
+        } else if (arg == "--headless") {
+            options.headless = true;
         } else if (arg == "--exit-after-first-paint") {
             options.exitAfterFirstPaint = true;
         } else {
@@ -87,6 +109,18 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             exitCode = 2;
             return false;
         }
+    }
+    const char* conflict = nullptr;
+    if (options.headless && !options.replayPath)
+        conflict = "--headless goes with --replay";
+    else if (options.replayPath && (options.recordPath || options.seed))
+        conflict = "a replay takes its seed from the recording and records nothing";
+    else if (options.headless && options.speed)
+        conflict = "a headless replay runs as fast as it can; --speed is for replays in windows";
+    if (conflict) {
+        std::fprintf(stderr, "rinne-rescue: %s\n", conflict);
+        exitCode = 2;
+        return false;
     }
     return true;
 }
@@ -100,6 +134,27 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options, exitCode))
         return exitCode;
 
+    std::optional<rt::Recording> recording;
+    if (options.replayPath) {
+        recording = rinne::loadRecording(options.replayPath);
+        if (!recording)
+            return 2;
+        if (options.headless)
+            return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
+        options.seed = recording->seed;
+    }
+    // A recorded run must replay its draws: without --seed, one is chosen here and written down.
+    std::unique_ptr<rt::JournalFile> journal;
+    if (options.recordPath) {
+        if (!options.seed)
+            options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+        journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
+        if (!journal) {
+            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("rinne-rescue"));
     app.setDesktopFileName(QStringLiteral("io.github.rinnerescue.RinneRescue"));
@@ -107,7 +162,8 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     qthost::installGameFonts();
 
-    qthost::QtHost host(options.speed);
+    const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
+    qthost::QtHost host(speed);
     rt::SeededRandom random([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
                             options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());
@@ -115,7 +171,16 @@ int main(int argc, char** argv)
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (options.exitAfterFirstPaint)
         app.installEventFilter(&quitAfterFirstPaint);
+    if (recording) {
+        qthost::ReplayDriver driver(host, *recording, speed);
+        driver.start();
+        app.exec();
+        return rinne::reportReplay(*recording, driver.outcome());
+    }
+    manager.setJournal(journal.get());
     manager.start("maintitle");
     host.decodePicturesAhead();
-    return app.exec();
+    const int status = app.exec();
+    manager.setJournal(nullptr);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "runtime/screen_manager.h"
 
 #include "runtime/check.h"
+#include "runtime/journal.h"
 #include "runtime/ui_host.h"
 
 #include <algorithm>
@@ -27,6 +28,24 @@ private:
     ScreenManager& m_manager;
 };
 
+// Every input from the host runs inside one of these: it fixes the game time for the handlers it runs.
+// An input that arrives while a message box is open has its own time; the one it interrupted gets its
+// time back (and then the box's closing time, see messageBox).
+class ScreenManager::InputTime {
+public:
+    explicit InputTime(ScreenManager& manager) : m_manager(manager), m_outer(manager.m_inputMs)
+    {
+        m_manager.m_inputMs = m_manager.m_host.nowMs();
+    }
+    ~InputTime() { m_manager.m_inputMs = m_outer; }
+    InputTime(const InputTime&) = delete;
+    InputTime& operator=(const InputTime&) = delete;
+
+private:
+    ScreenManager& m_manager;
+    std::optional<std::int64_t> m_outer;
+};
+
 ScreenManager::ScreenManager(UiHost& host, RandomSource& random, std::vector<ScreenEntry> screens)
     : m_host(host), m_random(random), m_entries(std::move(screens))
 {
@@ -42,7 +61,24 @@ ScreenManager::~ScreenManager()
 
 void ScreenManager::start(std::string_view first)
 {
+    InputTime time(*this);
+    report(JournalKind::Start, first);
     showScreen(first);
+}
+
+void ScreenManager::report(JournalKind kind, std::string_view screen, const Control* control)
+{
+    if (!m_journal)
+        return;
+    JournalEvent event;
+    event.ms = nowMs();
+    event.kind = kind;
+    event.screen = screen;
+    if (control) {
+        event.control = control->name();
+        event.index = control->index();
+    }
+    m_journal->record(event);
 }
 
 const ScreenEntry& ScreenManager::entry(std::string_view name) const
@@ -76,7 +112,7 @@ std::vector<Screen*> ScreenManager::loadedScreens() const
 
 std::int64_t ScreenManager::nowMs() const
 {
-    return m_host.nowMs();
+    return m_inputMs ? *m_inputMs : m_host.nowMs();
 }
 
 Screen& ScreenManager::loadScreen(std::string_view name)
@@ -101,6 +137,7 @@ void ScreenManager::showScreen(std::string_view name)
     EventScope scope(*this);
     Screen& screen = loadScreen(name);
     if (screen.isLoaded() && !screen.m_visible) {
+        report(JournalKind::Show, screen.name());
         screen.m_visible = true;
         m_host.windowChanged(screen);
     }
@@ -112,6 +149,7 @@ void ScreenManager::unloadScreen(std::string_view name)
     if (!screen || screen->m_state != Screen::State::Loaded)
         return; // not loaded, or already inside its own Form_Unload
     EventScope scope(*this);
+    report(JournalKind::Unload, screen->name());
     screen->m_state = Screen::State::Unloading;
     screen->formUnload();
     retireTimers(*screen);
@@ -123,6 +161,7 @@ void ScreenManager::unloadScreen(std::string_view name)
     m_loaded.erase(found);
     if (m_loaded.empty() && !m_ended) {
         m_ended = true;
+        report(JournalKind::End);
         m_host.programEnded();
     }
 }
@@ -159,8 +198,11 @@ void ScreenManager::deliverClick(Screen& screen, Control* control)
 {
     if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
         return;
+    InputTime time(*this);
     EventScope scope(*this);
+    const auto reportClick = [&] { report(JournalKind::Click, screen.name(), control); };
     if (!control) {
+        reportClick();
         if (auto handler = screen.form().clickHandler())
             handler();
         return;
@@ -170,6 +212,7 @@ void ScreenManager::deliverClick(Screen& screen, Control* control)
     switch (control->kind()) {
     case ControlKind::Label:
     case ControlKind::Image:
+        reportClick();
         if (auto handler = dynamic_cast<Clickable&>(*control).clickHandler())
             handler();
         return;
@@ -177,6 +220,7 @@ void ScreenManager::deliverClick(Screen& screen, Control* control)
         auto& button = static_cast<CommandButton&>(*control);
         if (!button.isEnabled())
             return;
+        reportClick();
         if (auto handler = button.clickHandler())
             handler();
         return;
@@ -197,7 +241,9 @@ void ScreenManager::deliverDblClick(Screen& screen, Control* control)
         return;
     if (control && (!control->visible() || control->kind() == ControlKind::Timer || control->kind() == ControlKind::Line))
         return;
+    InputTime time(*this);
     EventScope scope(*this);
+    report(JournalKind::DblClick, screen.name(), control);
     Clickable& target = control ? dynamic_cast<Clickable&>(*control) : screen.form();
     if (auto handler = target.dblClickHandler())
         handler();
@@ -207,6 +253,8 @@ void ScreenManager::requestClose(Screen& screen)
 {
     if (isMessageBoxOpen() || !screen.isLoaded())
         return;
+    InputTime time(*this);
+    report(JournalKind::Close, screen.name());
     unloadScreen(screen.name());
 }
 
@@ -259,6 +307,7 @@ std::optional<std::int64_t> ScreenManager::nextDueMs() const
 
 void ScreenManager::runDueTimers()
 {
+    InputTime time(*this);
     EventScope scope(*this);
     // Only ticks due when the call began: a handler slower than its own interval must not keep the
     // host from painting and taking input. Each timer ticks at most once per call (see below).
@@ -275,6 +324,7 @@ void ScreenManager::runDueTimers()
         if (!next)
             break;
         Timer& timer = *next;
+        report(JournalKind::Tick, timer.screen().name(), &timer);
         const std::uint64_t generation = timer.m_generation;
         const std::int64_t due = timer.m_dueMs;
         const std::int64_t deliveredMs = nowMs();
@@ -305,9 +355,22 @@ void ScreenManager::messageBox(Screen& from, const std::string& text, const std:
     // nothing more of the player.
     if (!from.isAlive() || m_ended)
         return;
+    const std::string shownTitle = title.empty() ? std::string(programTitle) : title;
+    if (m_journal) {
+        JournalEvent box;
+        box.ms = nowMs();
+        box.kind = JournalKind::Box;
+        box.screen = from.name();
+        box.title = shownTitle;
+        box.text = text;
+        m_journal->record(box);
+    }
     ++m_messageBoxDepth;
     timerChanged();
-    m_host.showMessageBox(from, text, title.empty() ? std::string(programTitle) : title);
+    m_host.showMessageBox(from, text, shownTitle);
+    if (m_inputMs)
+        m_inputMs = m_host.nowMs();
+    report(JournalKind::BoxClosed);
     --m_messageBoxDepth;
 }
 

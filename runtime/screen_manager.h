@@ -23,6 +23,8 @@ namespace rt {
 
 class UiHost;
 class RandomSource;
+class Journal;
+enum class JournalKind;
 
 struct ScreenEntry {
     std::string name;
@@ -64,12 +66,21 @@ public:
 
     UiHost& host() { return m_host; }
     RandomSource& random() { return m_random; }
+    // Game time stands still while the game answers an input: every handler of one click or one timer
+    // wake sees the moment it began, and the rest of a handler that waited in a message box sees the
+    // moment the box closed. A run is then a function of its inputs and their times, which a recording
+    // holds (see journal.h).
     std::int64_t nowMs() const;
+
+    // Every input delivered from now on, and what the game did in answer, goes to the journal (nullptr:
+    // none). It must outlive the manager or be taken away first.
+    void setJournal(Journal* journal) { m_journal = journal; }
 
 private:
     friend class Screen;
     friend class Timer;
     class EventScope;
+    class InputTime;
 
     const ScreenEntry& entry(std::string_view name) const;
     void registerTimers(Screen& screen);
@@ -79,6 +90,7 @@ private:
     Screen& detachedCopy(std::string_view name);
     void messageBox(Screen& from, const std::string& text, const std::string& title);
     void endEvent();
+    void report(JournalKind kind, std::string_view screen = {}, const Control* control = nullptr);
 
     UiHost& m_host;
     RandomSource& m_random;
@@ -90,6 +102,8 @@ private:
     int m_eventDepth = 0;
     int m_messageBoxDepth = 0;
     bool m_ended = false;
+    std::optional<std::int64_t> m_inputMs;
+    Journal* m_journal = nullptr;
 };
 
 // The title message boxes show when they are given none.

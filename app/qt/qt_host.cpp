@@ -17,6 +17,17 @@
 #include <cstdio>
 
 namespace qthost {
+namespace {
+
+QString resourcePath(const rt::PictureInfo& picture, int scale)
+{
+    const QString name = QString::fromStdString(picture.name);
+    if (scale == 1)
+        return QStringLiteral(":/pictures/%1.gif").arg(name);
+    return QStringLiteral(":/pictures/%1@%2x.gif").arg(name).arg(scale);
+}
+
+} // namespace
 
 QtHost::QtHost(double speed) : m_speed(speed)
 {
@@ -27,9 +38,11 @@ QtHost::QtHost(double speed) : m_speed(speed)
     m_wakeTimer.setSingleShot(true);
     connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
     // Pictures are decoded on first use and kept; check now that every one is really built in, so a
-    // packaging fault stops the program at once rather than showing a blank later.
+    // packaging fault stops the program at once rather than showing a blank later. Not the 2x set:
+    // looking a file up reads its first bytes, and the 2x set would then take its place in memory
+    // (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
     for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        if (!QFile::exists(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(info.name)))) {
+        if (!QFile::exists(resourcePath(info, 1))) {
             std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
             RT_CHECK(false, "missing picture resource");
         }
@@ -49,6 +62,21 @@ void QtHost::attach(rt::ScreenManager& manager)
     m_manager = &manager;
 }
 
+void QtHost::followReplay(std::function<std::int64_t()> gameClock)
+{
+    m_replayClock = std::move(gameClock);
+    m_wakeTimer.stop();
+    m_scheduledDue.reset();
+}
+
+bool QtHost::closeMessageBox()
+{
+    if (m_openBoxes.isEmpty())
+        return false;
+    m_openBoxes.back()->accept();
+    return true;
+}
+
 GameWindow* QtHost::window(const rt::Screen& screen) const
 {
     return m_windows.value(&screen);
@@ -59,15 +87,24 @@ QWidget* QtHost::widget(const rt::Control& control) const
     return m_widgets.value(&control);
 }
 
+QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    QPixmap decoded(resourcePath(*picture, scale));
+    if (decoded.isNull())
+        std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", qPrintable(resourcePath(*picture, scale)));
+    RT_CHECK(!decoded.isNull(), "picture does not decode");
+    decoded.setDevicePixelRatio(scale);
+    return decoded;
+}
+
 QPixmap QtHost::pixmap(rt::Picture picture)
 {
     auto found = m_pixmaps.find(picture);
     if (found == m_pixmaps.end()) {
-        QPixmap decoded(QStringLiteral(":/pictures/%1.gif").arg(QString::fromStdString(picture->name)));
-        if (decoded.isNull())
-            std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", picture->name.c_str());
-        RT_CHECK(!decoded.isNull(), "picture does not decode");
-        found = m_pixmaps.insert(picture, decoded);
+        // The highest ratio of all screens: a window moved to a lower one draws the picture reduced,
+        // which stays sharp, where the other way round it would blur.
+        found = m_pixmaps.insert(picture, loadPicture(picture, qApp->devicePixelRatio()));
     }
     return *found;
 }
@@ -205,16 +242,22 @@ void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const s
         box.winId();
         box.windowHandle()->setTransientParent(owner->windowHandle());
     }
+    m_openBoxes << &box;
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
+    m_openBoxes.removeOne(&box);
 }
 
 std::int64_t QtHost::nowMs() const
 {
+    if (m_replayClock)
+        return m_replayClock();
     return static_cast<std::int64_t>(std::floor(static_cast<double>(m_clock.nsecsElapsed()) * m_speed / 1e6));
 }
 
 void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
 {
+    if (m_replayClock)
+        return;
     if (dueMs == m_scheduledDue && (m_wakeTimer.isActive() || !dueMs))
         return;
     m_scheduledDue = dueMs;

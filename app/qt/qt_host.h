@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace qthost {
@@ -30,6 +32,13 @@ public:
     ~QtHost() override;
     void attach(rt::ScreenManager& manager);
     rt::ScreenManager& manager() { return *m_manager; }
+
+    // A replay drives the game instead of the player and the clock: game time is what `gameClock` says
+    // (the recorded time of the event being played), and timers tick only where the recording has a
+    // wake, so the host schedules none of its own.
+    void followReplay(std::function<std::int64_t()> gameClock);
+    // Closes the innermost open message box, as its OK button would; false if none is open.
+    bool closeMessageBox();
 
     // The window of a loaded screen, and the widget of one of its controls (nullptr if none).
     GameWindow* window(const rt::Screen& screen) const;
@@ -65,10 +74,16 @@ private:
     // Windows of unloaded screens, hidden, kept until no game handler runs: the handler that unloaded
     // the screen may be inside one of the window's own events, or waiting in a message box.
     QList<QPointer<GameWindow>> m_retired;
+    std::function<std::int64_t()> m_replayClock;
+    QList<QDialog*> m_openBoxes; // innermost last
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     QHash<rt::Picture, QPixmap> m_pixmaps;
     std::size_t m_nextToDecode = 0;
 };
+
+// A picture as drawn on a screen with `devicePixelRatio` device pixels per pixel: above 1, its 2x
+// rendering, so that it stays sharp instead of being enlarged; its size in pixels is the same either way.
+QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio);
 
 // Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
 // inside the program by a Debian face with the same character widths. Call once after QApplication.

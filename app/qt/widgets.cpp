@@ -206,6 +206,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
     if (!m_window.isLive() || !m_image.picture())
         return;
     QPainter painter(this);
+    // On a screen of a ratio other than 1 or 2 the picture is scaled: smoothly, not by repeating pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_window.host().pixmap(m_image.picture()));
 }
 

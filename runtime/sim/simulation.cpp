@@ -26,12 +26,30 @@ void Simulation::runUntil(std::int64_t targetMs)
 {
     while (!m_manager.hasEnded()) {
         const auto due = m_manager.nextDueMs();
-        if (!due || *due > targetMs)
+        runInterruptIfDue(std::min(targetMs, due.value_or(targetMs)));
+        if (m_manager.hasEnded() || !due || *due > targetMs)
             break;
         m_nowMs = std::max(m_nowMs, *due);
         m_manager.runDueTimers();
     }
+    runInterruptIfDue(targetMs);
     m_nowMs = std::max(m_nowMs, targetMs);
+}
+
+void Simulation::interruptAt(std::int64_t atMs, std::function<void()> action)
+{
+    m_interruptAtMs = atMs;
+    m_interrupt = std::move(action);
+}
+
+void Simulation::runInterruptIfDue(std::int64_t upToMs)
+{
+    if (!m_interrupt || m_manager.isMessageBoxOpen() || m_interruptAtMs > upToMs)
+        return;
+    m_nowMs = std::max(m_nowMs, m_interruptAtMs);
+    const auto action = std::move(m_interrupt);
+    m_interrupt = nullptr;
+    action();
 }
 
 Screen& Simulation::screen(std::string_view name)

@@ -50,6 +50,9 @@ public:
     void doubleClickAt(std::string_view screen, int xPx, int yPx);
     // The close box of a window.
     void close(std::string_view screen);
+    // Runs `action` once, at the first moment virtual time reaches `atMs` with no message box open:
+    // a test's way to step in between any two of the game's events, say to close the window mid-run.
+    void interruptAt(std::int64_t atMs, std::function<void()> action);
 
     // How long the player leaves each message box open (default: closes it at once), and a hook
     // that runs while a box is open (to try clicks meanwhile, say).
@@ -89,8 +92,12 @@ private:
     void scheduleWake(std::optional<std::int64_t>) override {}
     void programEnded() override {}
 
+    void runInterruptIfDue(std::int64_t upToMs);
+
     std::int64_t m_nowMs = 0;
     int m_openWindows = 0;
+    std::int64_t m_interruptAtMs = 0;
+    std::function<void()> m_interrupt;
     std::function<std::int64_t(const MessageBoxRecord&)> m_messageBoxDelay = [](const MessageBoxRecord&) {
         return std::int64_t{0};
     };

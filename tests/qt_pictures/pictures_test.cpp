@@ -1,6 +1,8 @@
 // The pictures as the program ships them: every catalogued GIF decodes with the toolkit at the size
-// the catalogue gives, every picture a screen names is built in, and the asset list agrees.
+// the catalogue gives, also as drawn on a HiDPI screen, every picture a screen names is built in, and
+// the asset list agrees.
 
+#include "app/qt/qt_host.h"
 #include "app/screen_list.h"
 #include "runtime/picture.h"
 #include "runtime/sim/simulation.h"
@@ -9,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <filesystem>
@@ -37,6 +40,26 @@ TEST(QtPictures, EveryCataloguedPictureDecodesAtItsCataloguedSize)
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.width(), info.widthPx);
         EXPECT_EQ(image.height(), info.heightPx);
+    }
+}
+
+// On a screen of more than one device pixel per pixel the 2x rendering is drawn, at the same size in
+// pixels; a ratio between 1 and 2 reduces it rather than enlarging the 1x one.
+TEST(QtPictures, EveryPictureKeepsItsSizeAndGainsPixelsOnHiDpiScreens)
+{
+    ensureApplication();
+    const struct {
+        qreal screenRatio;
+        int scale;
+    } cases[] = {{1.0, 1}, {1.25, 2}, {2.0, 2}, {3.0, 2}};
+    for (const auto& c : cases) {
+        for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
+            SCOPED_TRACE(info.name + " on a screen of ratio " + std::to_string(c.screenRatio));
+            const QPixmap drawn = qthost::loadPicture(&info, c.screenRatio);
+            EXPECT_EQ(drawn.devicePixelRatio(), c.scale);
+            EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(info.widthPx, info.heightPx));
+            EXPECT_EQ(drawn.size(), QSize(info.widthPx * c.scale, info.heightPx * c.scale));
+        }
     }
 }
 

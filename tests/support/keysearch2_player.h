@@ -11,6 +11,7 @@
 // message-box delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ inline KeySearchResult playKeySearch(rt::Simulation& sim, std::int64_t reactionM
             sim.click("keysearch2", "Command1");
             continue;
         }
-        const rt::Picture closedBox = sim.screen("sozai").image("Image1").picture();
-        const rt::Picture bomb = sim.screen("sozai").image("keypanel", 2).picture();
+        const rt::Picture closedBox = libraryPicture("Image1");
+        const rt::Picture bomb = libraryPicture("keypanel", 2);
         // A bomb on the grid means the deal is lost and the grid will be dealt anew; no openings left
         // means the same; no key left to find means the win is coming. In all of these, as under the
         // title card and the burst, a click on a box does nothing.

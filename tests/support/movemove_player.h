@@ -14,6 +14,7 @@
 // delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,8 @@ public:
         if (!m_cells[0]->visible() || m_titleCard.visible() || m_bombBanner.visible() || m_winBanner.visible())
             return std::nullopt;
         if (!m_cat) {
-            if (!m_sim.isLoaded("sozai"))
-                return std::nullopt;
-            rt::Screen& library = m_sim.screen("sozai");
-            m_cat = library.image("tekiimage", 0).picture();
-            m_bomb = library.image("tekiimage", 1).picture();
+            m_cat = libraryPicture("tekiimage", 0);
+            m_bomb = libraryPicture("tekiimage", 1);
         }
         Board board{};
         for (int i = 0; i < cells; ++i) {

@@ -12,6 +12,7 @@
 // message-box delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,11 @@ constexpr int noDigit = -1;
 // The digit 1..9 a square's picture bears, brokenDigit for the red square, noDigit for anything else.
 inline int digitShown(rt::Simulation& sim, int square)
 {
-    rt::Screen& library = sim.screen("sozai");
     const rt::Picture shown = sim.screen("purasufight").image("masuimg", square).picture();
-    if (shown == library.image("redimg").picture())
+    if (shown == libraryPicture("redimg"))
         return brokenDigit;
     for (int k = 0; k < 9; ++k) {
-        if (shown == library.image("purapane", k).picture())
+        if (shown == libraryPicture("purapane", k))
             return k + 1;
     }
     return noDigit;
@@ -50,7 +50,7 @@ inline int digitShown(rt::Simulation& sim, int square)
 inline int heroinePlace(rt::Simulation& sim)
 {
     rt::Screen& game = sim.screen("purasufight");
-    const rt::Picture heroine = sim.screen("sozai").image("rinneimg").picture();
+    const rt::Picture heroine = libraryPicture("rinneimg");
     if (game.image("Image1").picture() == heroine)
         return atStart;
     for (int s = 0; s < squareCount; ++s) {

@@ -8,7 +8,8 @@ import math
 
 from PIL import Image
 
-from paint import OUTLINE, WHITE, mix, SS, text_layer
+import paint
+from paint import OUTLINE, WHITE, mix, text_layer
 
 SKIN = (255, 228, 206)
 BLUSH = (255, 160, 170)
@@ -250,7 +251,7 @@ def key(c, cx, cy, size, colour, label=None, turn=-40):
         sub.circle(bx, by, br * 0.3, dark)
     turned = sub.img.rotate(turn, resample=Image.BICUBIC, expand=True)
     turned = turned.crop(turned.getbbox())
-    k = size * SS / max(turned.size)
+    k = size * paint.SS / max(turned.size)
     c.paste(turned.resize((round(turned.width * k), round(turned.height * k)), Image.LANCZOS), cx, cy)
 
 

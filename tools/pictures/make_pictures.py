@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Draws every picture of the game and writes assets/pictures/<name>.gif
-and assets/pictures/pictures.tsv (name, width, height, description).
+"""Draws every picture of the game and writes assets/pictures/<name>.gif,
+the same picture at twice the size for HiDPI screens as <name>@2x.gif, and
+assets/pictures/pictures.tsv (name, width, height, description of the 1x set).
 
 Run with Debian's /usr/bin/python3 (python3-pil) and the fonts of
 fonts-noto-cjk, fonts-ipafont-gothic and fonts-noto-color-emoji.  The output is
@@ -11,6 +12,7 @@ for a screen's own pictures.  A screen control whose picture is the same as
 another one's has no file of its own; the description of the picture it shares
 names it.
 """
+import concurrent.futures
 import os
 import sys
 
@@ -22,9 +24,12 @@ from boards import (bomb_picture, box_picture, cat_picture, die_face, DICE_PRINT
 from cards import (art_bridge, art_cat, art_dice, art_keys, art_puzzle, art_slot, banner, bomb_burst, boss_card,
                    CUT_IN, cut_in, end_card, game_over, objection, speech_panel, title_card)
 from figures import bust
-from paint import Canvas, mix, save_gif, WHITE
+from paint import Canvas, mix, save_gif, set_scale, WHITE
 
-CLEAR, SOLID = True, False   # does the picture stand over something (GIF transparency)?
+CLEAR, SOLID = True, False
+# 1x for every screen; 2x for screens of two device pixels per pixel, where Qt would otherwise enlarge
+# the 1x picture and blur it.
+SCALES = (1, 2)   # does the picture stand over something (GIF transparency)?
 
 GOLD, COPPER, GREEN, GREY = (250, 200, 50), (226, 132, 70), (70, 190, 110), (168, 172, 180)
 FACE_NAMES = {"nene": "group-A face ねね", "ruru": "group-B face るる", "rinne": "heroine リンネ",
@@ -148,6 +153,24 @@ def render(entry):
     return c.result()
 
 
+def file_name(name, scale):
+    return name + (".gif" if scale == 1 else f"@{scale}x.gif")
+
+
+def write_set(scale, out, only):
+    """Every picture (or only the named ones) at one scale."""
+    set_scale(scale)
+    for entry in PICTURES:
+        name, w, h, clear = entry[:4]
+        if only and name not in only:
+            continue
+        image = render(entry)
+        assert image.size == (w * scale, h * scale), name
+        # A picture meant to cover its whole rectangle must not have holes; they would come out black.
+        assert clear or image.getchannel("A").getextrema()[0] == 255, f"{name} is not fully covered"
+        save_gif(image, os.path.join(out, file_name(name, scale)), clear)
+
+
 def main(argv):
     """make_pictures.py [--out DIR] [name ...]: all pictures, or only the named ones."""
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -158,18 +181,15 @@ def main(argv):
     only = set(argv)
     names = [p[0] for p in PICTURES]
     assert len(names) == len(set(names)), "duplicate picture name"
-    for entry in PICTURES:
-        name, w, h, clear = entry[:4]
-        if only and name not in only:
-            continue
-        image = render(entry)
-        assert image.size == (w, h), name
-        # A picture meant to cover its whole rectangle must not have holes; they would come out black.
-        assert clear or image.getchannel("A").getextrema()[0] == 255, f"{name} is not fully covered"
-        save_gif(image, os.path.join(out, name + ".gif"), clear)
+    # One process per scale: the scale is drawing state of the process (paint.SS), and on a machine
+    # with two cores the 2x set then costs no time beyond its own.
+    with concurrent.futures.ProcessPoolExecutor(len(SCALES)) as pool:
+        for done in [pool.submit(write_set, scale, out, only) for scale in SCALES]:
+            done.result()
     if not only:
         # A picture dropped from the list must not linger and still be embedded.
-        for stale in sorted(set(os.listdir(out)) - {n + ".gif" for n in names} - {"pictures.tsv"}):
+        wanted = {file_name(n, scale) for n in names for scale in SCALES}
+        for stale in sorted(set(os.listdir(out)) - wanted - {"pictures.tsv"}):
             if stale.endswith(".gif"):
                 os.remove(os.path.join(out, stale))
     with open(os.path.join(out, "pictures.tsv"), "w", encoding="utf-8", newline="\n") as tsv:

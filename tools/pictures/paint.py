@@ -3,13 +3,29 @@
 Pictures are drawn four times larger than their final size and reduced at
 the end: that gives smooth edges with plain PIL drawing calls.  All
 coordinates given to a Canvas are in final pixels (floats allowed).
+
+set_scale(2) draws the same pictures for HiDPI screens: every coordinate
+stays in the final pixels of the 1x picture, and the output has twice as
+many pixels each way.
 """
 import math
 import os
 
 from PIL import Image, ImageChops, ImageDraw, ImageFont
 
-SS = 4
+# Canvas pixels per output pixel, each way. A 2x picture is seen at the same size as a 1x one, so
+# 3 x 3 per output pixel smooths it more finely than 4 x 4 does the 1x picture, for 2.25 rather than
+# 4 times the drawing work.
+SMOOTHING = {1: 4, 2: 3}
+SCALE = 1
+SS = SMOOTHING[SCALE] * SCALE   # canvas pixels per final 1x pixel
+
+
+def set_scale(scale):
+    """Draw every following picture with `scale` output pixels per final 1x pixel."""
+    global SCALE, SS
+    SCALE = scale
+    SS = SMOOTHING[scale] * scale
 
 FONTS = {
     # Japanese Gothic faces; bold for anything the player must read at a glance.
@@ -201,7 +217,7 @@ class Canvas:
         return Canvas(w, h)
 
     def result(self):
-        return self.img.resize((self.w, self.h), Image.BOX)
+        return self.img.resize((self.w * SCALE, self.h * SCALE), Image.BOX)
 
 
 def star_points(cx, cy, r_out, r_in, points, turn=-90):

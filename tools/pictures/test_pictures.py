@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks the committed pictures: what the C++ side loads by name must exist at
-the size its screen lays out, and must be what the generator draws today.
+the size its screen lays out, with its 2x rendering for HiDPI screens beside
+it, and must be what the generator draws today.
 
 run: /usr/bin/python3 tools/pictures/test_pictures.py
 """
@@ -11,7 +12,7 @@ import sys
 import tempfile
 import unittest
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter, ImageStat
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures")
@@ -63,6 +64,17 @@ def expected_pictures():
             yield name, w, h, clear
 
 
+def one_x_files():
+    return {f[:-4] for f in os.listdir(PICTURES) if f.endswith(".gif") and not f.endswith("@2x.gif")}
+
+
+def on_grey(im):
+    """The picture as it shows over a mid-grey ground: transparent pixels keep no colour of their own."""
+    ground = Image.new("RGBA", im.size, (128, 128, 128, 255))
+    ground.alpha_composite(im.convert("RGBA"))
+    return ground.convert("RGB")
+
+
 def read_index():
     with open(os.path.join(PICTURES, "pictures.tsv"), encoding="utf-8") as tsv:
         rows = [line.rstrip("\n").split("\t") for line in tsv]
@@ -76,15 +88,28 @@ class CommittedPictures(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertIn(name, index)
                 self.assertEqual(index[name][:2], (w, h))
-                with Image.open(os.path.join(PICTURES, name + ".gif")) as im:
-                    self.assertEqual(im.format, "GIF")
-                    self.assertEqual(im.size, (w, h))
-                    self.assertEqual("transparency" in im.info, clear)
+                for file, size in ((name + ".gif", (w, h)), (name + "@2x.gif", (2 * w, 2 * h))):
+                    with Image.open(os.path.join(PICTURES, file)) as im:
+                        self.assertEqual(im.format, "GIF", file)
+                        self.assertEqual(im.size, size, file)
+                        self.assertEqual("transparency" in im.info, clear, file)
+
+    def test_each_2x_picture_shows_what_its_1x_picture_shows(self):
+        # Reduced to 1x and softened, the two differ only by their smoothing (at most 4 levels on
+        # average here); a different picture, even one differing by a single numeral, by 8 or more.
+        for name in sorted(one_x_files()):
+            with self.subTest(name=name):
+                with Image.open(os.path.join(PICTURES, name + ".gif")) as one, \
+                        Image.open(os.path.join(PICTURES, name + "@2x.gif")) as two:
+                    a = on_grey(one).filter(ImageFilter.GaussianBlur(1))
+                    b = on_grey(two).resize(one.size, Image.BOX).filter(ImageFilter.GaussianBlur(1))
+                    self.assertLess(max(ImageStat.Stat(ImageChops.difference(a, b)).mean), 6)
 
     def test_index_lists_exactly_the_files(self):
         index = read_index()
-        files = {f[:-4] for f in os.listdir(PICTURES) if f.endswith(".gif")}
+        files = one_x_files()
         self.assertEqual(set(index), files)
+        self.assertEqual({f for f in os.listdir(PICTURES) if f.endswith("@2x.gif")}, {n + "@2x.gif" for n in files})
         self.assertEqual(set(index), {name for name, *_ in expected_pictures()})
         for name, (_, _, desc) in index.items():
             self.assertTrue(desc.strip(), name)

@@ -33,7 +33,7 @@ struct InvariantBroken : std::runtime_error {
 };
 
 // Where a run may start: the title, or any screen the warp zone reaches.
-const char* const starts[] = {"maintitle",  "mesarea1", "mesarea2",    "ninepazzle",  "mesarea3",
+const char* const starts[] = {"maintitle", "warpzone", "mesarea1", "mesarea2",    "ninepazzle",  "mesarea3",
                               "slotmashine", "mesarea4", "keysearch2",  "manasugo",    "mesarea5",
                               "movemove",    "mesarea6", "purasufight", "mesarea7",    "bossbuttle",
                               "mesareaepi1", "mesareaepi2"};

@@ -1,0 +1,128 @@
+#include "app/qt/replay_driver.h"
+
+#include "runtime/screen.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <cmath>
+
+namespace qthost {
+
+ReplayDriver::ReplayDriver(QtHost& host, const rt::Recording& recording, double speed)
+    : m_host(host), m_script(recording, host.manager()), m_speed(speed)
+{
+    m_host.followReplay([this] { return m_gameMs; });
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    // Queued: events are delivered from the posted-event queue rather than from inside a timer's
+    // activation, so that the timer fires again in the event loop of a box the delivery opens.
+    connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step, Qt::QueuedConnection);
+    m_script.onEvent([this](const rt::JournalEvent& event) {
+        ++m_outcome.eventsPlayed;
+        m_outcome.endMs = event.ms;
+        if (event.kind == rt::JournalKind::Show)
+            m_outcome.screensShown.push_back(event);
+    });
+    if (!recording.events.empty())
+        m_originMs = m_gameMs = recording.events.front().ms;
+}
+
+ReplayDriver::~ReplayDriver()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ReplayDriver::start()
+{
+    qApp->installEventFilter(this);
+    m_clock.start();
+    m_timer.start(0);
+}
+
+bool ReplayDriver::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        // Closing a window goes through the platform even when the program asks for it, so the close
+        // events of a box the recording closes look like the viewer's; those alone go through.
+        if (m_closingBox)
+            return false;
+        event->ignore();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return event->spontaneous();
+    default:
+        return false;
+    }
+}
+
+void ReplayDriver::step()
+{
+    if (m_finished)
+        return;
+    // A box closed by the last step goes once its event loop gets control back, which may take a turn.
+    if (m_closingBox && m_script.next() == m_closingBox) {
+        m_timer.start(1);
+        return;
+    }
+    m_closingBox = nullptr;
+    while (const rt::JournalEvent* event = m_script.next()) {
+        if (!rt::isInput(event->kind)) {
+            m_script.divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
+            break;
+        }
+        const double dueMs = static_cast<double>(event->ms - m_originMs) / m_speed;
+        const double waitMs = dueMs - static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+        if (waitMs > 0) {
+            m_timer.start(static_cast<int>(std::ceil(waitMs)));
+            return;
+        }
+        m_gameMs = event->ms;
+        if (event->kind == rt::JournalKind::BoxClosed) {
+            m_closingBox = event;
+            if (!m_host.closeMessageBox()) {
+                m_closingBox = nullptr;
+                m_script.divergeAtNext("the recording closes a box, but none is open");
+                break;
+            }
+            m_timer.start(0);
+            return;
+        }
+        // Should the event open a message box, the box's own event loop plays on from here.
+        m_timer.start(0);
+        m_script.deliverNext();
+        if (m_finished)
+            return;
+    }
+    finish();
+}
+
+void ReplayDriver::finish()
+{
+    m_finished = true;
+    m_timer.stop();
+    // Every event loop leaves, the boxes' too; boxes that handlers open on the way out return at once.
+    QCoreApplication::exit(m_script.divergence() ? 3 : 0);
+}
+
+rt::ReplayOutcome ReplayDriver::outcome() const
+{
+    rt::ReplayOutcome outcome = m_outcome;
+    outcome.divergence = m_script.divergence();
+    if (outcome.divergence)
+        outcome.ending = rt::ReplayOutcome::Ending::Diverged;
+    else if (m_host.manager().hasEnded())
+        outcome.ending = rt::ReplayOutcome::Ending::ProgramEnded;
+    for (const rt::Screen* screen : m_host.manager().loadedScreens()) {
+        if (screen->visible())
+            outcome.screensAtEnd.push_back(screen->name());
+    }
+    return outcome;
+}
+
+} // namespace qthost

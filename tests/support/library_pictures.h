@@ -1,0 +1,22 @@
+#pragma once
+// The picture a slot of the picture library holds by design, known without touching the library: a
+// player only looks at the window, and looking must not load a screen (a game hands over to the next
+// one with the library unloaded, and loads it again only when it needs it).
+
+#include "runtime/controls.h"
+#include "runtime/picture.h"
+
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+inline rt::Picture libraryPicture(std::string_view slot, int index = rt::notAnArray)
+{
+    std::string name = "sozai_" + std::string(slot);
+    if (index != rt::notAnArray)
+        name += "_" + std::to_string(index);
+    return rt::picture(name);
+}
+
+} // namespace testing_support

@@ -1,0 +1,85 @@
+#pragma once
+// Playing the sugoroku by clicks, the way a sensible player does: wait for Diceroll and Challenge, read
+// the percentage printed on the square under the piece, and press Challenge once it shows 25 % or more,
+// Diceroll otherwise; once the key is won, go on with "鍵ゲット".
+//
+// Why that line: a failed Challenge costs 45 s and a dobon 30 s, each followed by the board coming back at
+// the start, so a poor Challenge is worse than throwing on towards the better squares. The squares at
+// 33 % lie every eleven squares along the way, and 25 % and better only in the last ten before the dobon,
+// where a throw mostly ends in it. Against waiting for 50 % or more, or for the dobon counter to come
+// near before taking a 33 % square, this line wins the key sooner and more often within the clock.
+//
+// The player only reads what the window shows (the buttons, and which library picture the squares and
+// the dice carry) and draws nothing: the board runs on the game's own random source, scripted or seeded
+// as the test set it up. Message boxes are closed after the simulation's message-box delay, which the
+// caller decides.
+
+#include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace testing_support {
+
+enum class SugorokuResult { Cleared, TimeUp };
+
+// The percentage each square picture `sozai.parpane(k)` prints.
+constexpr std::array<int, 11> sugorokuPrintedPercent = {0, 2, 5, 10, 20, 25, 33, 50, 66, 75, 99};
+constexpr int sugorokuChallengeFromPercent = 25;
+
+// The percentage printed on the square under the piece, read from the library picture it carries;
+// -1 when it carries none of them.
+inline int sugorokuPercentUnderPiece(rt::Simulation& sim)
+{
+    const auto square = sim.screen("manasugo").image("masupic", 0).picture();
+    for (int k = 0; k < static_cast<int>(sugorokuPrintedPercent.size()); ++k) {
+        if (square == libraryPicture("parpane", k))
+            return sugorokuPrintedPercent[k];
+    }
+    return -1;
+}
+
+// From anywhere on `manasugo` (title card, mid-throw, the red pause, the key won) to the end of the
+// game: Cleared once "鍵ゲット" has been clicked and `mesarea5` is shown, TimeUp once `gameover` is.
+// `reactionMs` is how long the player takes to see that a button is up and click it.
+inline SugorokuResult playSugoroku(rt::Simulation& sim, std::int64_t reactionMs = 300)
+{
+    // The clock never holds more than thirty minutes and stops for good once the key is won: an hour of
+    // game time is more than any board can last.
+    const std::int64_t giveUpAt = sim.now() + 3'600'000;
+    while (sim.now() < giveUpAt) {
+        if (sim.isVisible("gameover"))
+            return SugorokuResult::TimeUp;
+        if (sim.isVisible("mesarea5"))
+            return SugorokuResult::Cleared;
+        if (!sim.isVisible("manasugo")) {
+            ADD_FAILURE() << "the sugoroku left for neither mesarea5 nor the game-over screen";
+            return SugorokuResult::TimeUp;
+        }
+        rt::Screen& board = sim.screen("manasugo");
+        const rt::CommandButton& keyButton = board.button("Command3");
+        if (keyButton.visible() && keyButton.isEnabled()) {
+            sim.click("manasugo", "Command3");
+            continue;
+        }
+        const rt::CommandButton& diceroll = board.button("Command1");
+        const rt::CommandButton& challenge = board.button("Command2");
+        if (diceroll.visible() && diceroll.isEnabled() && challenge.visible() && challenge.isEnabled()) {
+            const int percent = sugorokuPercentUnderPiece(sim);
+            if (percent < 0) {
+                ADD_FAILURE() << "the square under the piece shows no square picture of the library";
+                return SugorokuResult::TimeUp;
+            }
+            sim.click("manasugo", percent >= sugorokuChallengeFromPercent ? "Command2" : "Command1");
+        }
+        sim.advance(std::max<std::int64_t>(reactionMs, 1));
+    }
+    ADD_FAILURE() << "the sugoroku never ended";
+    return SugorokuResult::TimeUp;
+}
+
+} // namespace testing_support

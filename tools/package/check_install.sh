@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch folder and checks what a desktop needs from it: the program, the
+# desktop entry and metainfo (both validated), and the icon.
+#
+#   tools/package/check_install.sh BUILD_DIR
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "usage: $0 BUILD_DIR (a configured and built CMake build folder)" >&2
+    exit 2
+fi
+id=io.github.rinnerescue.RinneRescue
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+
+DESTDIR="$dest" cmake --install "$1" --prefix /usr > /dev/null
+status=0
+for file in bin/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/96x96/apps/$id.png; do
+    if [ ! -f "$dest/usr/$file" ]; then
+        echo "not installed: /usr/$file" >&2
+        status=1
+    fi
+done
+[ -x "$dest/usr/bin/rinne-rescue" ] || { echo "/usr/bin/rinne-rescue is not executable" >&2; status=1; }
+desktop-file-validate "$dest/usr/share/applications/$id.desktop" || status=1
+appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" || status=1
+exit $status
