@@ -57,8 +57,8 @@ game_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_game.txt")]
 bare_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_bare.txt")]
 letters = statistics.median(float(r["letters_per_s"]) for r in results("typing_game.txt"))
 sim = {b["name"]: b for b in json.loads((d / "sim.json").read_text())["benchmarks"]}
-run = sim["run"]
-stages = f'{int(run["stages"])} of {int(run["of"])} stages'
+run = sim["wholeRun"]
+seeds = int(run["seeds"])
 
 def ms(x): return f"{float(x):.1f} ms"
 rows = []
@@ -84,7 +84,7 @@ extra = idle["timed_games_with_more_than_the_clock"]
 row("timed games waiting: timers besides the clock", extra, "none", "", "none", extra == "none")
 row("CPU on the title left alone for 10 s (whole process)", f"{idle_title['idle_title_cpu_ms_in_10s']} ms", "0 ms", "", "0 ms", int(idle_title["idle_title_cpu_ms_in_10s"]) == 0)
 run_ms = run["real_time"]
-row(f"simulated run, title to last picture ({stages})", f"{run_ms:.1f} ms wall ({run['cpu_time']:.1f} ms CPU)", "50 ms", f"{run_ms / 50:.2f}", "≤ 50 ms", run_ms <= 50)
+row(f"whole simulated run, title to last picture (mean of {seeds} rescue runs)", f"{run_ms:.1f} ms wall ({run['cpu_time']:.1f} ms CPU)", "50 ms", f"{run_ms / 50:.2f}", "≤ 50 ms", run_ms <= 50)
 for name, label in (("slotDrawSpin", "slot-machine START draws"), ("sugorokuThrow", "sugoroku throws")):
     rate = sim[name]["items_per_second"]
     row(f"{label} per second", f"{rate / 1e6:.1f} M/s", "10^6 / s", f"{rate / 1e6:.1f}", "≥ 10^6 / s", rate >= 1e6)
