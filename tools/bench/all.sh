@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every benchmark figure beside its reference and its target, in one run (about seven minutes), under
+# Every benchmark figure beside its reference and its target, in one run (about six minutes), under
 # Xvfb, on a Release build. Ends with the table the README's Performance section shows.
 #   tools/bench/all.sh [release-build-dir]     (default: build-release)
 # RINNE_BENCH_DISPLAY picks the Xvfb display (default :97). Needs what tools/setup.sh installs.
@@ -20,18 +20,27 @@ tools/bench/idle_cpu.sh "$build" | tee "$results/idle_cpu.txt"
 
 Xvfb "$display" -screen 0 1280x1024x24 > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$results"' EXIT
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$results"' EXIT
 sleep 1
+if ! kill -0 $xvfb 2>/dev/null; then
+    echo "all.sh: Xvfb did not start on $display (in use? set RINNE_BENCH_DISPLAY)" >&2
+    exit 2
+fi
 export DISPLAY=$display
 
 echo "== hand-over latency ($bin/handover-latency 5)"
 "$bin/handover-latency" 5 2>/dev/null | tee "$results/handover.txt"
-echo "== CPU while a story screen types, against a bare window typing as fast ($bin/typing-cpu 15, $bin/bare-typing 15 <letters/s>)"
+echo "== CPU while a story screen types, beside a bare window typing as fast ($bin/typing-cpu 15 and $bin/bare-typing 15 <letters/s>, side by side)"
+# Side by side, so that both see the same machine: on a shared one, runs taken one after the other
+# scatter by a third, the ratio of two taken together by a few per cent.
+rate=$("$bin/typing-cpu" 5 2>/dev/null | sed -n 's/^result .*letters_per_s=\([0-9.]*\).*/\1/p')
 for round in 1 2 3 4 5; do
-    "$bin/typing-cpu" 15 2>/dev/null | tee -a "$results/typing_game.txt"
-    rate=$(sed -n 's/^result .*letters_per_s=\([0-9.]*\).*/\1/p' "$results/typing_game.txt" | tail -n 1)
-    "$bin/bare-typing" 15 "$rate" 2>/dev/null | tee -a "$results/typing_bare.txt"
+    "$bin/bare-typing" 15 "$rate" 2>/dev/null >> "$results/typing_bare.txt" &
+    bare=$!
+    "$bin/typing-cpu" 15 2>/dev/null >> "$results/typing_game.txt"
+    wait $bare
 done
+grep -h typing: "$results/typing_game.txt" "$results/typing_bare.txt"
 echo "== wake-ups on every screen that waits for a click ($bin/idle-wakeups 3)"
 "$bin/idle-wakeups" 3 2>/dev/null | tee "$results/idle.txt"
 echo "== the rules and a simulated run ($bin/sim-bench)"
@@ -73,8 +82,7 @@ worst = float(handover["handover_worst_ms"])
 row("hand-over, click to next window painted, worst screen", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
 cold = float(handover["handover_cold_worst_ms"])
 row("  the same, first visits only (pictures decoded ahead)", ms(cold), "one frame 16.7 ms", f"{cold / 16.7:.2f}", "≤ 16.7 ms", cold <= 16.7)
-# Each round runs the game and then the bare window; the median of the rounds' ratios is the least
-# sensitive to what else the machine is doing.
+# Each round runs the game and the bare window side by side: the median of the rounds' ratios.
 g, b = statistics.median(game_typing), statistics.median(bare_typing)
 typing_ratio = statistics.median(x / y for x, y in zip(game_typing, bare_typing))
 row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{typing_ratio:.2f}", "≤ 1.2 × bare", typing_ratio <= 1.2)

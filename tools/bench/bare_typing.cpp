@@ -3,7 +3,7 @@
 // the message screens type (lines of the story's mean length). The pause between lines (45 ms by
 // default, as the story's) is stretched to type `letters-per-second` on average, so as to compare with
 // the game at the rate typing-cpu measured. Reports the CPU time, letters and label repaints per second
-// over `seconds`, after half a second to settle.
+// over `seconds`, after a second and a half to settle.
 //   bare-typing [seconds [letters-per-second]]      (default 10; run on a display, e.g. under Xvfb)
 
 #include "tools/bench/cpu_time.h"
@@ -70,12 +70,13 @@ int main(int argc, char** argv)
     double cpuStart = 0;
     long lettersStart = 0;
     long paintsStart = 0;
-    QTimer::singleShot(500, [&] {
+    const int settleMs = 1500; // as typing-cpu, which runs beside it
+    QTimer::singleShot(settleMs, [&] {
         cpuStart = bench::cpuMs();
         lettersStart = watch.letters;
         paintsStart = watch.paints;
     });
-    QTimer::singleShot(500 + 1000 * seconds, [&] {
+    QTimer::singleShot(settleMs + 1000 * seconds, [&] {
         const double cpu = (bench::cpuMs() - cpuStart) / seconds;
         const double letters = static_cast<double>(watch.letters - lettersStart) / seconds;
         const double paints = static_cast<double>(watch.paints - paintsStart) / seconds;

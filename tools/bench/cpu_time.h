@@ -1,17 +1,33 @@
 #pragma once
-// The process's CPU time, for the benchmarks that compare the game with a bare Qt window.
+// The process's CPU time, for the benchmarks that compare the game with a bare Qt window: the scheduler's
+// own count of the time each thread ran, to the nanosecond, rather than getrusage, which on a kernel with
+// tick-based accounting samples at the tick and scatters by a fifth over a few seconds of light load.
 
-#include <sys/resource.h>
+#include <dirent.h>
+
+#include <cstdio>
+#include <string>
 
 namespace bench {
 
-// User and system CPU time of the process so far, in milliseconds.
 inline double cpuMs()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    double totalNs = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const std::string path = std::string("/proc/self/task/") + task->d_name + "/schedstat";
+            if (std::FILE* stat = std::fopen(path.c_str(), "r")) {
+                unsigned long long ranNs = 0;
+                if (std::fscanf(stat, "%llu", &ranNs) == 1)
+                    totalNs += static_cast<double>(ranNs);
+                std::fclose(stat);
+            }
+        }
+        closedir(tasks);
+    }
+    return totalNs / 1e6;
 }
 
 } // namespace bench

@@ -10,7 +10,8 @@ xvfb=$!
 sleep 1
 DISPLAY=$display "$build/rinne-rescue" &
 game=$!
-trap 'kill $game $xvfb 2>/dev/null' EXIT
+# Waits for the server to be gone, so that the display is free for the next benchmark.
+trap 'kill $game $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(ticks)

@@ -12,7 +12,8 @@ cmake --build "$build" --target bench > /dev/null
 display=${RINNE_BENCH_DISPLAY:-:97}
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+# Waits for the server to be gone, so that the display is free for the next benchmark.
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=$display
 
