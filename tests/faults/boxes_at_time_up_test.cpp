@@ -62,6 +62,7 @@ const Row rows[] = {
     {"slotmashine", "期待度アップ？", "「いくよーーーー！ｂｙリンネ」", playSlot, "gameover", 1, 400},
     {"slotmashine", "お助けキャラ？", "「私だって負けないわよ　ｂｙサエ」", playSlot, "gameover", 5, 400},
     {"slotmashine", "ゲームクリア", "「やったよっ、私やったよっ！！ｂｙリンネ」", playSlot, "gameover", 1, 400},
+    {"slotmashine", "ゲームクリア", "「私の実力はこんなもんよ。ｂｙサエ」", playSlot, "gameover", 5, 400},
     {"manasugo", programTitle, "失敗！！", playSugo, "gameover", 1, 400},
     {"manasugo", programTitle, "ドボン", playSugo, "gameover", 1, 400},
     // The key is won before its box opens: the clock has stopped, and the player goes on afterwards.

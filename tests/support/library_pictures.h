@@ -13,9 +13,13 @@ namespace testing_support {
 
 inline rt::Picture libraryPicture(std::string_view slot, int index = rt::notAnArray)
 {
-    std::string name = "sozai_" + std::string(slot);
-    if (index != rt::notAnArray)
-        name += "_" + std::to_string(index);
+    // Appended piece by piece: GCC 12 takes "literal" + string for an overlapping copy.
+    std::string name = "sozai_";
+    name += slot;
+    if (index != rt::notAnArray) {
+        name += '_';
+        name += std::to_string(index);
+    }
     return rt::picture(name);
 }
 

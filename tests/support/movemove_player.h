@@ -104,7 +104,8 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
     // The last board seen whole: once the cells are covered, the turn's answer.
     std::optional<Board> lastSeen;
     bool clickedContinue = false;
-    std::optional<int> pickedCatAt;
+    constexpr int noPick = -1;
+    int pickedCatAt = noPick; // a plain int: GCC 12 misreads an optional<int> here as uninitialised
     std::optional<cat_guessing_detail::Window> window;
     // The clock starts at 1288 s at most and does not stop before the continue button: a little more
     // than that is more than any game can last.
@@ -164,9 +165,9 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
         }
 
         // A cell seen holding a cat is a cat: no Bomb banner may follow.
-        if (pickedCatAt && window->bombBannerShown()) {
-            ADD_FAILURE() << "cell " << *pickedCatAt << " showed a cat, yet the pick was judged a bomb, at " << sim.now() << " ms";
-            pickedCatAt.reset();
+        if (pickedCatAt != noPick && window->bombBannerShown()) {
+            ADD_FAILURE() << "cell " << pickedCatAt << " showed a cat, yet the pick was judged a bomb, at " << sim.now() << " ms";
+            pickedCatAt = noPick;
         }
 
         if (const std::optional<Board> board = window->board())

@@ -16,7 +16,9 @@ const char* const usage =
     "  --seed S    first seed (default 1)\n"
     "  --seeds K   soak K seeds, S to S+K-1 (default 1)\n"
     "  --events N  events per seed (default 100000)\n"
-    "  --trace     print every event\n";
+    "  --trace     print every event\n"
+    "  --record-failure FILE\n"
+    "              write a failing run to FILE as a recording (default soak-failure.txt)\n";
 
 template <class T> bool parse(const char* text, T& value)
 {
@@ -30,6 +32,7 @@ template <class T> bool parse(const char* text, T& value)
 int main(int argc, char** argv)
 {
     soak::Options options;
+    options.failureRecording = "soak-failure.txt";
     std::uint64_t seeds = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -43,6 +46,8 @@ int main(int argc, char** argv)
             ok = parse(argv[++i], options.events);
         else if (arg == "--trace")
             options.trace = true;
+        else if (arg == "--record-failure" && hasValue)
+            options.failureRecording = argv[++i];
         else
             ok = false;
         if (!ok) {
@@ -64,6 +69,7 @@ int main(int argc, char** argv)
         for (const auto& [name, count] : outcome.screensShown)
             screens[name] += count;
         if (outcome.failure) {
+            std::fflush(stdout);
             std::printf("FAILED: seed %llu, event %lld: %s\n", static_cast<unsigned long long>(seed),
                         static_cast<long long>(outcome.failingEvent), outcome.failure->c_str());
             std::printf("the events before it:\n");
@@ -71,6 +77,9 @@ int main(int argc, char** argv)
                 std::printf("  %s\n", event.c_str());
             std::printf("replay: rinne-soak --seed %llu --events %lld --trace\n", static_cast<unsigned long long>(seed),
                         static_cast<long long>(outcome.failingEvent + 1));
+            if (outcome.recordingWritten)
+                std::printf("or: rinne-rescue --replay %s --headless\n", options.failureRecording.c_str());
+            std::fflush(stdout);
             return 1;
         }
     }

@@ -4,10 +4,12 @@
 #include "flow/timed_game.h"
 #include "runtime/check.h"
 #include "runtime/conversions.h"
+#include "runtime/journal.h"
 #include "runtime/sim/simulation.h"
 
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -30,6 +32,23 @@ struct CheckFailed : std::runtime_error {
 
 struct InvariantBroken : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// The current run as a recording, kept in memory and written out only if the run fails. Each run starts
+// a new simulation with a seed of its own, so each has a recording of its own.
+class RunRecording : public rt::Journal {
+public:
+    void restart(std::uint64_t seed) { m_text = rt::recordingHeader(seed, 1.0) + '\n'; }
+    void record(const rt::JournalEvent& event) override { m_text += rt::journalLine(event) + '\n'; }
+    bool writeTo(const std::string& path) const
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << m_text;
+        return static_cast<bool>(out);
+    }
+
+private:
+    std::string m_text;
 };
 
 // Where a run may start: the title, or any screen the warp zone reaches.
@@ -59,9 +78,13 @@ public:
                 m_outcome.failure = failure.what();
                 m_outcome.failingEvent = m_outcome.eventsPlayed;
                 m_outcome.lastEvents.assign(m_recent.begin(), m_recent.end());
+                if (!m_options.failureRecording.empty())
+                    m_outcome.recordingWritten = m_recording.writeTo(m_options.failureRecording);
                 ++m_outcome.eventsPlayed;
-                // The simulation may be in the middle of an event; drop it without running its handlers.
-                static_cast<void>(m_sim.release());
+                // The simulation may be in the middle of an event: keep it, never destroyed, rather than run its
+                // handlers again from destructors. Held from a global, it is no leak to the leak checker.
+                static auto* const abandoned = new std::vector<std::unique_ptr<Simulation>>;
+                abandoned->push_back(std::move(m_sim));
                 break;
             }
         }
@@ -92,7 +115,10 @@ private:
         if (m_sim)
             m_outcome.virtualMs += m_sim->now();
         ++m_outcome.runs;
-        m_sim = Simulation::seededAsTheGame(rinne::gameScreens(), m_events());
+        const std::uint64_t runSeed = m_events();
+        m_sim = Simulation::seededAsTheGame(rinne::gameScreens(), runSeed);
+        m_recording.restart(runSeed);
+        m_sim->manager().setJournal(&m_recording);
         // The player reads a box for a while; now and then walks away from it.
         m_sim->setMessageBoxDelay([this](const rt::MessageBoxRecord& box) {
             ++m_outcome.messageBoxes;
@@ -233,6 +259,7 @@ private:
     std::mt19937_64 m_events;
     std::unique_ptr<Simulation> m_sim;
     std::deque<std::string> m_recent;
+    RunRecording m_recording;
     Outcome m_outcome;
 };
 

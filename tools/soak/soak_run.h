@@ -18,6 +18,9 @@ struct Options {
     std::int64_t events = 100000;
     // Print every event as it is played (for replaying a failure).
     bool trace = false;
+    // Where a failing run is written as a recording (rinne-rescue --replay FILE --headless replays it);
+    // empty: not written.
+    std::string failureRecording;
 };
 
 struct Outcome {
@@ -30,6 +33,7 @@ struct Outcome {
     std::optional<std::string> failure;
     std::int64_t failingEvent = 0;
     std::vector<std::string> lastEvents; // the events leading to it, oldest first
+    bool recordingWritten = false;       // the failing run, from its start to the failing input
 };
 
 Outcome run(const Options& options);
