@@ -5,6 +5,7 @@
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
 #include "runtime/random_source.h"
+#include "support/qt_application.h"
 #include "support/test_screen.h"
 
 #include <QApplication>
@@ -22,16 +23,7 @@ using testing_support::testEntry;
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "test_qt_host";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* created = new QApplication(argc, argv);
-        created->setQuitOnLastWindowClosed(false);
-        qthost::installGameFonts();
-        return created;
-    }();
-    return *app;
+    return testing_support::qtApplication();
 }
 
 // A running game on the Qt host: the real screens, or test screens.

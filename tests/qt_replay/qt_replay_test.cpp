@@ -11,6 +11,7 @@
 #include "runtime/recording.h"
 #include "runtime/screen.h"
 #include "runtime/sim/headless_replay.h"
+#include "support/qt_application.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,16 +28,7 @@ using namespace rt;
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "test_qt_replay";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* created = new QApplication(argc, argv);
-        created->setQuitOnLastWindowClosed(false);
-        qthost::installGameFonts();
-        return created;
-    }();
-    return *app;
+    return testing_support::qtApplication();
 }
 
 std::string clockSnapshot(const JournalEvent& event, ScreenManager& manager)

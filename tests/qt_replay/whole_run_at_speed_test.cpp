@@ -10,6 +10,7 @@
 #include "replay/recorded_run.h"
 #include "runtime/random_source.h"
 #include "runtime/sim/headless_replay.h"
+#include "support/qt_application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,14 +34,7 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     ASSERT_TRUE(std::holds_alternative<Recording>(parsed));
     const Recording& recording = std::get<Recording>(parsed);
 
-    static int argc = 1;
-    static char name[] = "test_qt_replay";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        auto* app = new QApplication(argc, argv);
-        app->setQuitOnLastWindowClosed(false);
-        qthost::installGameFonts();
-    }
+    testing_support::qtApplication();
     qthost::QtHost host(fastest);
     SeededRandom random([] { return std::uint64_t{1}; }, seed);
     ScreenManager manager(host, random, rinne::gameScreens());

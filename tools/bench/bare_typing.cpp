@@ -67,23 +67,6 @@ int main(int argc, char** argv)
     window.show();
     pause.start();
 
-    double cpuStart = 0;
-    long lettersStart = 0;
-    long paintsStart = 0;
-    const int settleMs = 1500; // as typing-cpu, which runs beside it
-    QTimer::singleShot(settleMs, [&] {
-        cpuStart = bench::cpuMs();
-        lettersStart = watch.letters;
-        paintsStart = watch.paints;
-    });
-    QTimer::singleShot(settleMs + 1000 * seconds, [&] {
-        const double cpu = (bench::cpuMs() - cpuStart) / seconds;
-        const double letters = static_cast<double>(watch.letters - lettersStart) / seconds;
-        const double paints = static_cast<double>(watch.paints - paintsStart) / seconds;
-        std::printf("bare window typing: %.1f ms CPU per second, %.1f letters and %.1f label repaints per second\n", cpu,
-                    letters, paints);
-        std::printf("result cpu_ms_per_s=%.2f letters_per_s=%.1f repaints_per_s=%.1f\n", cpu, letters, paints);
-        app.quit();
-    });
+    bench::measureTyping(watch, seconds, "bare window typing");
     return app.exec();
 }

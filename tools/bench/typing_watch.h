@@ -2,10 +2,17 @@
 // Watches labels being typed into, for the typing benchmarks (game and bare window alike): counts the
 // letters that appear, from the labels' text at each of their paints, and the paints themselves.
 
+#include "tools/bench/cpu_time.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QObject>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
 
 namespace bench {
 
@@ -33,5 +40,29 @@ protected:
 private:
     QHash<const QLabel*, qsizetype> m_lengths;
 };
+
+// Lets the typing settle for 1.5 s (long enough for the pictures the game decodes ahead to be done; the
+// bare window waits as long, since both run side by side), measures CPU, letters and repaints per
+// second over `seconds`, prints them under `what`, and quits the application.
+inline void measureTyping(const TypingWatch& watch, int seconds, const char* what)
+{
+    constexpr int settleMs = 1500;
+    struct Start {
+        double cpu = 0;
+        long letters = 0;
+        long paints = 0;
+    };
+    const auto start = std::make_shared<Start>();
+    QTimer::singleShot(settleMs, [start, &watch] { *start = {cpuMs(), watch.letters, watch.paints}; });
+    QTimer::singleShot(settleMs + 1000 * seconds, [start, &watch, seconds, what] {
+        const double cpu = (cpuMs() - start->cpu) / seconds;
+        const double letters = static_cast<double>(watch.letters - start->letters) / seconds;
+        const double paints = static_cast<double>(watch.paints - start->paints) / seconds;
+        std::printf("%s: %.1f ms CPU per second, %.1f letters and %.1f label repaints per second\n", what, cpu, letters,
+                    paints);
+        std::printf("result cpu_ms_per_s=%.2f letters_per_s=%.1f repaints_per_s=%.1f\n", cpu, letters, paints);
+        QCoreApplication::quit();
+    });
+}
 
 } // namespace bench
