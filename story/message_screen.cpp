@@ -70,28 +70,35 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     : Screen(manager, design.name, design.window, makeLayout(design)), m_design(design), m_text(std::move(text))
 {
     RT_CHECK(m_text != nullptr, "a message screen needs its text");
-    timer("messagewaittimer").onTick([this] {
+    messagewaittimer.onTick([this] {
         --waitTicks;
         if (waitTicks == 0)
             startLine();
     });
-    timer("messagedisp").onTick([this] { typeCharacter(); });
-    button("Command2").onClick([this] { turnPage(); });
+    messagedisp.onTick([this] { typeCharacter(); });
+    Command2.onClick([this] { turnPage(); });
+    if (m_design.clock && m_design.clock->nokoritimeyou)
+        nokoritimeyou = &label("nokoritimeyou");
 
     // Clicks on the clock labels are not bound: they do nothing.
     form().onClick([this] { completeLine(); });
     form().onDblClick([this] { completeLine(); });
-    for (int i = 0; i < pageSlots; ++i) {
-        lineLabel(i).onClick([this] { completeLine(); });
-        lineLabel(i).onDblClick([this] { completeLine(); });
+    for (Label& line : meslabel1) {
+        line.onClick([this] { completeLine(); });
+        line.onDblClick([this] { completeLine(); });
     }
 
     if (m_design.picture) {
-        timer(m_design.picture->timerName).onTick([this] { showPicture(); });
-        if (m_design.picture->showsHint)
-            timer("omake").onTick([this] { showHint(); });
+        Image1 = &image("Image1");
+        pictureTimer = &timer(m_design.picture->timerName);
+        pictureTimer->onTick([this] { showPicture(); });
+        if (m_design.picture->showsHint) {
+            omake = &timer("omake");
+            omake->onTick([this] { showHint(); });
+        }
     } else {
-        button("Command1").onClick([this] { goToNextScreen(); });
+        Command1 = &button("Command1");
+        Command1->onClick([this] { goToNextScreen(); });
     }
 }
 
@@ -117,7 +124,7 @@ void MessageScreen::formLoad()
     m_phase = Phase::Pausing;
     if (m_design.clock && !m_design.clock->nokoritimeyou)
         startSeconds = runSeconds;
-    timer("messagewaittimer").setEnabled(true);
+    messagewaittimer.setEnabled(true);
 }
 
 void MessageScreen::formUnload()
@@ -128,17 +135,17 @@ void MessageScreen::formUnload()
 
 void MessageScreen::startLine()
 {
-    timer("messagewaittimer").setEnabled(false);
+    messagewaittimer.setEnabled(false);
     restText = storyLine(textIndex);
     charCount = 0;
     lineLength = static_cast<std::int16_t>(Len(restText));
     m_phase = Phase::Typing;
-    timer("messagedisp").setEnabled(true);
+    messagedisp.setEnabled(true);
 }
 
 void MessageScreen::typeCharacter()
 {
-    Label& slot = lineLabel(lineSlot);
+    Label& slot = meslabel1[lineSlot];
     slot.setCaption(slot.caption() + Mid(restText, 1, 1));
     ++charCount;
     if (charCount == lineLength)
@@ -149,7 +156,7 @@ void MessageScreen::typeCharacter()
 
 void MessageScreen::endLine()
 {
-    timer("messagedisp").setEnabled(false);
+    messagedisp.setEnabled(false);
     ++lineSlot;
     waitTicks = quickNext[static_cast<std::size_t>(textIndex)] == 1 ? quickPauseTicks : pauseTicks;
     ++textIndex;
@@ -160,16 +167,16 @@ void MessageScreen::endLine()
             finishText();
         } else {
             m_phase = Phase::TextEnd;
-            button("Command1").setVisible(true);
+            Command1->setVisible(true);
         }
         return;
     case AfterLine::PageEnd:
         m_phase = Phase::PageEnd;
-        button("Command2").setVisible(true);
+        Command2.setVisible(true);
         return;
     case AfterLine::NextLine:
         m_phase = Phase::Pausing;
-        timer("messagewaittimer").setEnabled(true);
+        messagewaittimer.setEnabled(true);
         return;
     }
 }
@@ -179,26 +186,26 @@ void MessageScreen::turnPage()
     clearPage();
     // The new page's first line waits for the pause its predecessor set.
     m_phase = Phase::Pausing;
-    timer("messagewaittimer").setEnabled(true);
-    button("Command2").setVisible(false);
+    messagewaittimer.setEnabled(true);
+    Command2.setVisible(false);
 }
 
 void MessageScreen::clearPage()
 {
-    for (int i = 0; i < pageSlots; ++i)
-        lineLabel(i).setCaption({});
+    for (Label& line : meslabel1)
+        line.setCaption({});
     lineSlot = 0;
 }
 
 void MessageScreen::completeLine()
 {
-    timer("messagewaittimer").setEnabled(false);
-    timer("messagedisp").setEnabled(false);
+    messagewaittimer.setEnabled(false);
+    messagedisp.setEnabled(false);
     switch (m_phase) {
     case Phase::Pausing:
     case Phase::Typing:
         // Replaces whatever part of the line was typed; in a pause, the next line comes whole.
-        lineLabel(lineSlot).setCaption(storyLine(textIndex));
+        meslabel1[lineSlot].setCaption(storyLine(textIndex));
         endLine();
         return;
     case Phase::PageEnd:
@@ -211,19 +218,19 @@ void MessageScreen::completeLine()
 void MessageScreen::finishText()
 {
     m_phase = Phase::Finished;
-    timer(m_design.picture->timerName).setEnabled(true);
+    pictureTimer->setEnabled(true);
 }
 
 void MessageScreen::showPicture()
 {
     const PictureEnding& ending = *m_design.picture;
-    image("Image1").setVisible(true);
-    button("Command2").setVisible(false);
-    if (ending.showsHint)
-        timer("omake").setEnabled(true);
+    Image1->setVisible(true);
+    Command2.setVisible(false);
+    if (omake)
+        omake->setEnabled(true);
     switch (ending.repeat) {
     case PictureEnding::Repeat::Once:
-        timer(ending.timerName).setEnabled(false);
+        pictureTimer->setEnabled(false);
         return;
     case PictureEnding::Repeat::KeepTicking:
         // Each further tick shows the picture that is already shown.
@@ -235,7 +242,7 @@ void MessageScreen::showHint()
 {
     // No tick of omake arrives while its own handler waits in the box, so the hint shows once.
     msgBox(hintMessage);
-    timer("omake").setEnabled(false);
+    omake->setEnabled(false);
 }
 
 void MessageScreen::goToNextScreen()
@@ -250,15 +257,9 @@ void MessageScreen::goToNextScreen()
 
 double MessageScreen::remainingSeconds()
 {
-    if (m_design.clock->nokoritimeyou)
-        return label("nokoritimeyou").number();
+    if (nokoritimeyou)
+        return nokoritimeyou->number();
     return startSeconds;
-}
-
-Label& MessageScreen::lineLabel(int slot)
-{
-    RT_CHECK(slot >= 0 && slot < pageSlots, "a page has twelve line labels");
-    return label("meslabel1", slot);
 }
 
 const std::string& MessageScreen::storyLine(int index) const

@@ -84,12 +84,22 @@ private:
     void showHint();
     void goToNextScreen();
     double remainingSeconds();
-    rt::Label& lineLabel(int slot);
     const std::string& storyLine(int index) const;
 
     const MessageScreenDesign& m_design;
     std::shared_ptr<const StoryText> m_text;
     Phase m_phase = Phase::Pausing;
+
+    const rt::ControlArray<rt::Label> meslabel1 = labels("meslabel1", pageSlots);
+    rt::Timer& messagewaittimer = timer("messagewaittimer");
+    rt::Timer& messagedisp = timer("messagedisp");
+    rt::CommandButton& Command2 = button("Command2"); // NEXT PAGE
+    // Only some screens have these; each is bound when the design has it.
+    rt::CommandButton* Command1 = nullptr; // the final button, on screens without a picture ending
+    rt::Image* Image1 = nullptr;           // the closing picture
+    rt::Timer* pictureTimer = nullptr;     // `imagevisi` or `imgvisi`
+    rt::Timer* omake = nullptr;            // the hint, on the last epilogue
+    rt::Label* nokoritimeyou = nullptr;    // the frozen clock's seconds, where the screen holds them in a label
 
     std::array<std::string, storyCapacity> storyLines{};
     std::array<std::int16_t, storyCapacity> quickNext{};
