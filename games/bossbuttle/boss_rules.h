@@ -6,13 +6,14 @@
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them; tests script that order draw by draw.
 
+#include "runtime/draw.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace rinne::boss {
 
-using Draw = std::function<std::int32_t(std::int32_t)>;
+using Draw = rt::Draw;
 
 // The numbers are the values of `enemyAction`, which also index `enemyLines` and the flash colours.
 enum class EnemyAction : std::int16_t { NormalAttack = 0, Stance = 1, SpecialAttack = 2 };

@@ -7,13 +7,14 @@
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them; tests script that order draw by draw.
 
+#include "runtime/draw.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace rinne::sugoroku {
 
-using Draw = std::function<std::int32_t(std::int32_t)>;
+using Draw = rt::Draw;
 
 constexpr int squareCount = 81; // squares 0..80; square 0 is the start
 constexpr int stripLength = 6;  // squares the strip shows, the piece's own first

@@ -8,9 +8,10 @@
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them; tests script that order draw by draw.
 
+#include "runtime/draw.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace rinne::cats {
 
@@ -24,7 +25,7 @@ constexpr std::int32_t extraTicksDrawRange = 20;
 // The number is the picture library slot `tekiimage(n)` that shows the piece.
 enum class Piece : std::int16_t { Cat = 0, Bomb = 1 };
 using Cells = std::array<Piece, cellCount>;
-using Draw = std::function<std::int32_t(std::int32_t)>;
+using Draw = rt::Draw;
 
 // The per-turn tables, for a quotaLeft of 1..6; the turns get harder as the streak grows.
 int bombsPerTurn(int quotaLeft);

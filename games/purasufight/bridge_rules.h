@@ -7,13 +7,14 @@
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them: one per square, square 0 first.
 
+#include "runtime/draw.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace rinne::purasufight {
 
-using Draw = std::function<std::int32_t(std::int32_t)>;
+using Draw = rt::Draw;
 
 constexpr int squareCount = 43;
 // The ladder from the start reaches this square; the squares before it are skipped, not summed.

@@ -7,16 +7,17 @@
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them; tests script that order draw by draw.
 
+#include "runtime/draw.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace rinne::slot {
 
 // A reel shows one of the symbols 1..7; its picture is library slot `slotmark(v - 1)`.
 using Triple = std::array<int, 3>;
-using Draw = std::function<std::int32_t(std::int32_t)>;
+using Draw = rt::Draw;
 
 constexpr int symbolCount = 7;
 constexpr std::int32_t spinDrawRange = 65536;

@@ -4,6 +4,7 @@
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
 #include "support/boss_player.h"
+#include "support/area_select.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,7 @@ TEST(BossRun, TheAreaSelectEntersTheBattleWithItsDesignClock)
 {
     Simulation sim(rinne::gameScreens());
     sim.start("maintitle");
-    for (int i = 0; i < 10; ++i)
-        sim.click("maintitle", "Label1");
-    sim.click("maintitle", "Command2");
-    sim.click("warpzone", "warpbutton14");
+    testing_support::warpFromTheTitle(sim, "warpbutton14");
     ASSERT_EQ(sim.visibleScreens(), std::vector<std::string>{"bossbuttle"});
     EXPECT_EQ(sim.screen("bossbuttle").label("nokoritimeyou").caption(), "335");
     EXPECT_EQ(playBossBattle(sim), BossResult::Won);

@@ -5,6 +5,7 @@
 #include "app/screen_list.h"
 #include "flow/game_clock.h"
 #include "runtime/sim/simulation.h"
+#include "support/area_select.h"
 #include "support/story_play.h"
 #include "support/test_screen.h"
 
@@ -227,10 +228,7 @@ TEST(StoryClock, AWarpToTheKeySearchStoryGivesTheGameItsDesignTime)
 {
     Simulation sim(screensWith({timedGame("keysearch2", "1000", "gameover")}));
     sim.start("maintitle");
-    for (int i = 0; i < 10; ++i)
-        sim.click("maintitle", "Label1");
-    sim.click("maintitle", "Command2");
-    sim.click("warpzone", "warpbutton6");
+    testing_support::warpFromTheTitle(sim, "warpbutton6");
     EXPECT_EQ(caption(sim, "mesarea4", "minute"), "26");
     EXPECT_EQ(caption(sim, "mesarea4", "second"), "40");
     playStoryScreen(sim, "mesarea4");

@@ -1,6 +1,7 @@
 // The cat guessing in the run, played by clicks: from mesarea5 through its final button, the six cats,
 // and the continue button into mesarea6 with the clock; and the warp zone's button into the game.
 
+#include "support/area_select.h"
 #include "support/story_play.h"
 #include "tests/movemove/cat_screen_driver.h"
 
@@ -56,10 +57,7 @@ TEST(MovemoveRun, WarpButtonTenOpensTheGameOnItsOwnClock)
 {
     Simulation sim(rinne::gameScreens());
     sim.start("maintitle");
-    for (int i = 0; i < 10; ++i)
-        sim.click("maintitle", "Label1");
-    sim.click("maintitle", "Command2");
-    sim.click("warpzone", "warpbutton10");
+    testing_support::warpFromTheTitle(sim, "warpbutton10");
     ASSERT_EQ(sim.visibleScreens(), std::vector<std::string>{"movemove"});
     EXPECT_EQ(sim.screen("movemove").label("nokoritimeyou").caption(), "1288");
     sim.advance(1000);

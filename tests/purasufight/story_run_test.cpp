@@ -2,6 +2,7 @@
 // carried, crossed, and left for the seventh; and entered from the area select.
 
 #include "purasufight/bridge_driver.h"
+#include "support/area_select.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,7 @@ TEST(PurasufightRun, TheTwelfthWarpButtonOpensTheFightWithItsOwnClock)
 {
     BridgeDriver d({});
     d.sim.start("maintitle");
-    for (int i = 0; i < 10; ++i)
-        d.sim.click("maintitle", "Label1");
-    d.sim.click("maintitle", "Command2");
-    d.sim.click("warpzone", "warpbutton12");
+    testing_support::warpFromTheTitle(d.sim, "warpbutton12");
     ASSERT_EQ(d.sim.visibleScreens(), std::vector<std::string>{"purasufight"});
     EXPECT_EQ(d.game().label("nokoritimeyou").caption(), "975");
     d.sim.advance(1000);

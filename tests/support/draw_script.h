@@ -3,10 +3,11 @@
 // draw made in the wrong order, from the wrong range or once too often fails the test. Running past the
 // script throws rather than inventing a value, so a rejection loop cannot spin for ever.
 
+#include "runtime/draw.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,7 +26,7 @@ public:
     explicit DrawScript(std::vector<ScriptedDraw> script) : m_script(std::move(script)) {}
     void add(const std::vector<ScriptedDraw>& draws) { m_script.insert(m_script.end(), draws.begin(), draws.end()); }
     void add(ScriptedDraw draw) { m_script.push_back(draw); }
-    std::function<std::int32_t(std::int32_t)> draw()
+    rt::Draw draw()
     {
         return [this](std::int32_t range) {
             if (m_next >= m_script.size())
