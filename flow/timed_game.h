@@ -1,9 +1,12 @@
 #pragma once
 // A game played against the thirty-minute clock. Every such screen has the same clock labels, the same
-// one-second tick with its time-up hand-over, stops the clock when it is cleared and carries it into
-// the next screen, and unloads the picture library when it closes. This class does all of that once;
-// a game only declares where its clock stands and where it leads, and places the tick timer's row
-// among its own timers.
+// one-second tick with its time-up hand-over, carries the clock into the next screen, and unloads the
+// picture library when it closes. This class does all of that once; a game only declares where its
+// clock stands and where it leads, and places the tick timer's row among its own timers.
+//
+// What the clock does at the clear is each game's own: most stop it (so waiting on the win screen costs
+// nothing), but the cat game keeps it running until its continue button, and so does the boss battle
+// after an ordinary blow; there a player who waits too long still runs out of time.
 //
 // Writing a timed game:
 //   const TimedGameDesign timing{.startSeconds = "1000", .clockAt = {...}};
@@ -47,7 +50,8 @@ protected:
     TimedGame(rt::ScreenManager& manager, std::string name, rt::WindowDesign window, const rt::Layout& layout,
               const TimedGameDesign& timing);
 
-    // Stopping the clock at the clear is for good; a game that pauses it starts it again later.
+    // No game starts its clock again once it has stopped it: stopping is part of a clear (or of the
+    // sugoroku's rescue, which leads to one).
     void stopClock() { clockTimer.setEnabled(false); }
     void startClock() { clockTimer.setEnabled(true); }
     bool isClockRunning() const { return clockTimer.isEnabled(); }

@@ -146,6 +146,12 @@ public:
     void setPicture(Picture picture);
     // The copy rule: the target shows what the source shows; an empty source clears the target.
     void copyPicture(const Image& source) { setPicture(source.picture()); }
+    // An image that shows nothing and answers no click is not there for the mouse either: a click
+    // falls through to what lies below, as the eye sees it. Empty places laid over other controls
+    // (the bridge's heroine places over its squares) would otherwise swallow clicks meant for what
+    // shows through them, while an empty spot that is meant to be clicked (the cat game's slow-down
+    // spot) keeps its clicks. Both hosts hit-test by this one rule.
+    bool letsClicksThrough() const { return !m_picture && !clickHandler() && !dblClickHandler(); }
 
 private:
     Picture m_picture = nullptr;

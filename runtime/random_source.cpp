@@ -3,12 +3,19 @@
 #include "runtime/check.h"
 #include "runtime/conversions.h"
 
+#include <string>
+
 namespace rt {
 
 std::int32_t RandomSource::draw(std::int32_t n)
 {
+    return wholeDraw(Rnd(), n);
+}
+
+std::int32_t RandomSource::wholeDraw(float rnd, std::int32_t n)
+{
     RT_CHECK(n > 0, "a draw needs at least one outcome");
-    const auto value = static_cast<std::int32_t>(Int(static_cast<double>(Rnd()) * n));
+    const auto value = static_cast<std::int32_t>(Int(static_cast<double>(rnd) * n));
     RT_CHECK(value >= 0 && value < n, "Rnd out of [0, 1)");
     return value;
 }
@@ -48,13 +55,30 @@ float ScriptedRandom::Rnd()
 {
     if (m_script.empty())
         return m_fallback.Rnd();
-    const float value = m_script.front();
+    const Entry next = m_script.front();
+    RT_CHECK(next.range == 0, "a scripted draw was read as a bare Rnd instead of a draw from its range");
     m_script.pop_front();
-    return value;
+    return next.value;
+}
+
+std::int32_t ScriptedRandom::draw(std::int32_t n)
+{
+    if (!m_script.empty() && m_script.front().range != 0 && m_script.front().range != n) {
+        // Named with both ranges: the test's script and the screen's draw disagree, and either may be wrong.
+        const std::string mismatch = "a draw from 0.." + std::to_string(n - 1) + " met a scripted draw from 0.." +
+                                     std::to_string(m_script.front().range - 1);
+        RT_CHECK(false, mismatch.c_str());
+    }
+    if (m_script.empty())
+        return RandomSource::draw(n);
+    const float value = m_script.front().value;
+    m_script.pop_front();
+    return wholeDraw(value, n);
 }
 
 void ScriptedRandom::Randomize()
 {
+    ++m_randomizeCount;
     switch (m_fallbackMode) {
     case Fallback::Steady:
         // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
@@ -68,14 +92,20 @@ void ScriptedRandom::Randomize()
 void ScriptedRandom::queue(float value)
 {
     RT_CHECK(value >= 0.0f && value < 1.0f, "a scripted Rnd lies in [0, 1)");
-    m_script.push_back(value);
+    m_script.push_back({value, 0});
 }
 
-void ScriptedRandom::queueDraw(std::int32_t result, std::int32_t n)
+void ScriptedRandom::queueDraw(std::int32_t result, std::int32_t range)
 {
-    RT_CHECK(result >= 0 && result < n, "a scripted draw lies in 0..n-1");
-    // The middle of the result's interval survives single-precision rounding for any n the game uses.
-    queue(static_cast<float>((result + 0.5) / n));
+    RT_CHECK(result >= 0 && result < range, "a scripted draw lies in 0..range-1");
+    // The middle of the result's interval survives single-precision rounding for any range the game uses.
+    m_script.push_back({static_cast<float>((result + 0.5) / range), range});
+}
+
+void ScriptedRandom::queueDraws(const std::vector<ScriptedDraw>& draws)
+{
+    for (const ScriptedDraw& d : draws)
+        queueDraw(d.result, d.range);
 }
 
 } // namespace rt

@@ -164,6 +164,8 @@ Control* Screen::controlAt(int xTwips, int yTwips) const
     }
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const ControlKind kind = (*it)->kind();
+        if (kind == ControlKind::Image && static_cast<const Image*>(*it)->letsClicksThrough())
+            continue;
         if ((kind == ControlKind::Label || kind == ControlKind::Image) && takesClicks(*it))
             return *it;
     }

@@ -59,7 +59,8 @@ public:
     Control* find(std::string_view name, int index = notAnArray) const;
     // Back to front, in layout order.
     const std::vector<Control*>& controls() const { return m_order; }
-    // The control a click at this point reaches (front-most visible one), or nullptr for the window.
+    // The control a click at this point reaches (the front-most visible one that takes clicks), or nullptr
+    // for the window.
     Control* controlAt(int xTwips, int yTwips) const;
 
     // The window's own Click and DblClick.

@@ -8,7 +8,7 @@
 // Timers of a message screen:
 //   messagewaittimer   45 ms    counts `waitTicks` down; at 0 the next line starts typing (startLine)
 //   messagedisp        20 ms    types one character; after the last one, endLine
-//   imagevisi/imgvisi  per screen, after the last line of a picture-ending screen: shows Image1
+//   imagevisi/imgvisi  per screen, one-shot after the last line of a picture-ending screen: shows Image1
 //   omake              1000 ms  (mesareaepi3) after the picture: the hint box, once
 //
 // A line is followed by a pause of ten wait ticks, or of one after a quickNext line. Every click
@@ -91,7 +91,7 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     if (m_design.picture) {
         Image1 = &image("Image1");
         pictureTimer = &timer(m_design.picture->timerName);
-        pictureTimer->onTick([this] { showPicture(); });
+        pictureTimer->onTickOnce([this] { showPicture(); });
         if (m_design.picture->showsHint) {
             omake = &timer("omake");
             omake->onTick([this] { showHint(); });
@@ -223,19 +223,10 @@ void MessageScreen::finishText()
 
 void MessageScreen::showPicture()
 {
-    const PictureEnding& ending = *m_design.picture;
     Image1->setVisible(true);
     Command2.setVisible(false);
     if (omake)
         omake->setEnabled(true);
-    switch (ending.repeat) {
-    case PictureEnding::Repeat::Once:
-        pictureTimer->setEnabled(false);
-        return;
-    case PictureEnding::Repeat::KeepTicking:
-        // Each further tick shows the picture that is already shown.
-        return;
-    }
 }
 
 void MessageScreen::showHint()

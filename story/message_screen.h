@@ -38,13 +38,12 @@ struct StoryClock {
     bool showsSeconds = false; // `nokoritimeyou` visible in the top-left corner
 };
 
-// After the last line some screens show a full-window picture instead of a final button.
+// After the last line some screens show a full-window picture instead of a final button. The picture
+// timer is a one-shot: once the picture is up the screen waits for its close box, with no timer running.
 struct PictureEnding {
-    enum class Repeat { Once, KeepTicking };
     const char* timerName = "";
     int delayMs = 0;
     const char* picture = "";
-    Repeat repeat = Repeat::Once;
     bool showsHint = false; // the way into the area select, one second after the picture
 };
 

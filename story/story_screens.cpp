@@ -9,7 +9,6 @@
 namespace rinne {
 namespace {
 using rt::Border;
-using Repeat = PictureEnding::Repeat;
 
 constexpr std::array<int, pageSlots> evenTops(int firstTopTwips)
 {
@@ -58,11 +57,11 @@ std::vector<MessageScreenDesign> makeDesigns()
         {"mesareaepi1", epilogue, epilogueLines, 248, 432, "次のパートへ", "mesareaepi2", {}, {}, true},
         {"mesareaepi2", epilogue, standardLines, 256, 432, "数時間後・・", "mesareaepi3", {}, {}, true},
         {"mesareaepi3", lastEpilogue, standardLines, 256, 432, "", "", {},
-         PictureEnding{"imagevisi", 2000, "mesareaepi3_Image1", Repeat::Once, true}, false},
+         PictureEnding{"imagevisi", 2000, "mesareaepi3_Image1", true}, false},
         {"gameover", timeUp, gameoverLines, 248, 416, "", "", {},
-         PictureEnding{"imagevisi", 1000, "gameover_Image1", Repeat::KeepTicking, false}, true},
+         PictureEnding{"imagevisi", 1000, "gameover_Image1", false}, true},
         {"gameover2", bossDefeat, gameover2Lines, 256, 424, "", "", {},
-         PictureEnding{"imgvisi", 1000, "gameover_Image1", Repeat::Once, false}, false},
+         PictureEnding{"imgvisi", 1000, "gameover_Image1", false}, false},
     };
 }
 

@@ -197,6 +197,7 @@ ImageWidget::ImageWidget(GameWindow& window, rt::Image& image)
 void ImageWidget::sync()
 {
     setGeometry(pixelRect(m_image.rect()));
+    setAttribute(Qt::WA_TransparentForMouseEvents, m_image.letsClicksThrough());
     setVisible(m_image.visible());
     update();
 }

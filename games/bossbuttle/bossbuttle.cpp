@@ -1,5 +1,7 @@
 #include "games/bossbuttle/bossbuttle.h"
 
+#include "games/bossbuttle/battle_lines.h"
+
 #include "runtime/check.h"
 
 #include <array>
@@ -34,24 +36,13 @@ using namespace rt;
 using boss::BlowOutcome;
 using boss::EnemyAction;
 using boss::GuardOutcome;
+using boss::chargeLine;
+using boss::enemyLines;
+using boss::guardLine;
+using boss::heroineLines;
+using boss::normalAttackLine;
+using boss::specialAttackLine;
 
-constexpr std::array<const char*, 4> heroineLines = {
-    "通常攻撃っ！！",
-    "リンネは攻撃のために祈りをささげた",
-    "リンネは特殊攻撃を仕掛けた",
-    "リンネはガードの体勢をとった",
-};
-constexpr int normalAttackLine = 0;
-constexpr int chargeLine = 1;
-constexpr int specialAttackLine = 2;
-constexpr int guardLine = 3;
-
-// By enemyAction.
-constexpr std::array<const char*, 3> enemyLines = {
-    "通常攻撃を行ってきた",
-    "敵は構えている",
-    "特殊攻撃を仕掛けてきた",
-};
 // How long the window keeps the flash of each action, by enemyAction.
 constexpr std::array<int, 3> flashMs = {2000, 1000, 3000};
 
@@ -80,7 +71,9 @@ Layout makeLayout()
         label("Label1", pxRect(16, 312, 169, 25), "現在特殊パワー").at(1).points(18),
         label("pow", pxRect(192, 312, 73, 25), "0").points(18).centred(),
         label("Label1", pxRect(272, 312, 81, 25), "／１２").at(2).points(18),
-        label("message", pxRect(56, 192, 449, 41)).points(24).centred(),
+        // Widened from 449 px about the same centre: the charge line is about 493 px long at 24 points in
+        // the Gothic faces, and at 449 px it broke after its 15th letter, leaving a sliver of the rest.
+        label("message", pxRect(24, 192, 513, 41)).points(24).centred(),
         image("Image3", pxRect(40, 128, 500, 185), "sozai_hanmark_1").hidden(),
         image("typeimg", pxRect(176, 40, 300, 400)).hidden(),
         button("Command1", pxRect(40, 400, 97, 49), "溜める").hidden(),

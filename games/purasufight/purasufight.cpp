@@ -7,7 +7,7 @@
 // Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
 // ticks due in the same millisecond runs first.
 //   countdown  1000 ms  the game clock; running out hands over to gameover
-//   loadtime   2500 ms  hides the title card; left running, its later ticks find it hidden
+//   loadtime   2500 ms  one-shot: hides the title card
 //   sowaitflg  3000 ms  one-shot: shows the ten keys; every new bridge enables it
 //   wrongwait  1000 ms  one-shot: the fall from a broken square back to the start; builds a new bridge,
 //                       which enables sowaitflg
@@ -125,7 +125,7 @@ Layout makeLayout()
 
 Purasufight::Purasufight(ScreenManager& manager) : TimedGame(manager, "purasufight", windowDesign, makeLayout(), timing)
 {
-    loadtime.onTick([this] { Image3.setVisible(false); });
+    loadtime.onTickOnce([this] { Image3.setVisible(false); });
     sowaitflg.onTickOnce([this] {
         m_phase = Phase::Answering;
         setKeysVisible(true);

@@ -13,10 +13,7 @@
 
 namespace boss_testing {
 
-struct Draw {
-    std::int32_t result;
-    std::int32_t range;
-};
+using Draw = rt::ScriptedDraw;
 
 constexpr const char* charge = "Command1";
 constexpr const char* attack = "Command2";
@@ -43,8 +40,7 @@ inline std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>&
 
 inline void queue(rt::Simulation& sim, const std::vector<Draw>& draws)
 {
-    for (const Draw& d : draws)
-        sim.random().queueDraw(d.result, d.range);
+    sim.random().queueDraws(draws);
 }
 
 inline rt::Screen& battle(rt::Simulation& sim)

@@ -35,7 +35,7 @@ TEST(BossLayout, WindowAndControlsStandWhereDesigned)
         {"Label1", 3, 272, 280, 0, 0, "／480", true},
         {"Label1", 1, 16, 312, 0, 0, "現在特殊パワー", true},
         {"Label1", 2, 272, 312, 0, 0, "／１２", true},
-        {"message", notAnArray, 56, 192, 449, 41, "", true, 24},
+        {"message", notAnArray, 24, 192, 513, 41, "", true, 24}, // widened so that every line reads whole
         {"damage", notAnArray, 504, 312, 0, 0, {}, false, 20},
         {"damageenemy", notAnArray, 40, 112, 0, 0, {}, false, 20},
         {"minute", notAnArray, 352, 0, 65, 57, "30", false, 36},

@@ -42,8 +42,7 @@ TEST(StoryRun, FromTheTitleThroughThePuzzleAndTheSlotMachineToTheNextStoryScreen
     EXPECT_EQ(slot.label("nokoritimeyou").caption(), "1785") << "thirty minutes less the step into the game";
     sim.advance(2500);
     using namespace slot_testing;
-    for (const Draw& d : std::vector<Draw>{{21850, spinRange}, {65, targetRange}, {30, teaseRange}})
-        sim.random().queueDraw(d.result, d.range);
+    sim.random().queueDraws({{21850, spinRange}, {65, targetRange}, {30, teaseRange}});
     sim.click("slotmashine", "start_b");
     for (int reel = 0; reel < 3; ++reel) {
         sim.advance(400);

@@ -49,35 +49,51 @@ TEST(SugorokuChallenge, AtBothEndsOfTheBoard)
 
 TEST(SugorokuChallenge, AFailureCostsFortyFiveSecondsAndTheBoardComesBackAt72)
 {
-    SugorokuDriver d;
-    d.start();
-    d.throwAndWalk(roll11);
-    d.challenge(200);
-    EXPECT_EQ(d.game().label("nokoritimeyou").number(), d.clockAtLastBox - 45);
-    // The red pause: the board, the piece, the dice, the counters and the buttons are gone.
-    EXPECT_EQ(d.game().backColor(), red);
-    for (const char* gone : {"Image1", "Label1", "Label2", "Label3", "lasmove", "Command1", "Command2", "Line1", "Line6"})
-        EXPECT_FALSE(d.shows(gone)) << gone;
-    for (int k = 0; k < 6; ++k)
-        EXPECT_FALSE(d.shows("masupic", k));
-    for (int die = 0; die < 3; ++die)
-        EXPECT_FALSE(d.shows("dice", die));
+    // The fresh tint of the returning board: pink in 31 of 512 cases, else the colour it had at load.
+    struct Case {
+        const char* tint;
+        std::vector<Draw> draws;
+        bool pinkBoard;
+    };
+    const Case cases[] = {
+        {"pink, in the rare branch", {{7, 16}, {1, 2}}, true},
+        {"the normal colour, in the rare branch", {{7, 16}, {0, 2}}, false},
+        {"the normal colour, in the common branch", {{6, 16}, {0, 32}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tint);
+        SugorokuDriver d;
+        d.start();
+        const rt::Colour normal = d.game().backColor();
+        ASSERT_NE(normal, pink);
+        d.throwAndWalk(roll11);
+        d.challenge(200);
+        EXPECT_EQ(d.game().label("nokoritimeyou").number(), d.clockAtLastBox - 45);
+        // The red pause: the board, the piece, the dice, the counters and the buttons are gone.
+        EXPECT_EQ(d.game().backColor(), red);
+        for (const char* gone : {"Image1", "Label1", "Label2", "Label3", "lasmove", "Command1", "Command2", "Line1", "Line6"})
+            EXPECT_FALSE(d.shows(gone)) << gone;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_FALSE(d.shows("masupic", k));
+        for (int die = 0; die < 3; ++die)
+            EXPECT_FALSE(d.shows("dice", die));
 
-    d.queueForTick("hukkia", {{7, 16}, {1, 2}}); // the fresh tint: pink, in the rare branch
-    d.sim.advance(d.game().timer("hukkia").dueMs() - d.sim.now() - 1);
-    EXPECT_FALSE(d.idle());
-    d.sim.advance(1);
-    EXPECT_TRUE(d.idle());
-    EXPECT_EQ(d.game().backColor(), pink);
-    EXPECT_EQ(d.caption("Label2"), "72");
-    EXPECT_EQ(d.caption("lasmove"), "0") << "nothing was left of the throw";
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_TRUE(d.shows("masupic", k));
-        EXPECT_EQ(d.kind(k), 0);
+        d.queueForTick("hukkia", c.draws);
+        d.sim.advance(d.game().timer("hukkia").dueMs() - d.sim.now() - 1);
+        EXPECT_FALSE(d.idle());
+        d.sim.advance(1);
+        EXPECT_TRUE(d.idle());
+        EXPECT_EQ(d.game().backColor(), c.pinkBoard ? pink : normal);
+        EXPECT_EQ(d.caption("Label2"), "72");
+        EXPECT_EQ(d.caption("lasmove"), "0") << "nothing was left of the throw";
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_TRUE(d.shows("masupic", k));
+            EXPECT_EQ(d.kind(k), 0);
+        }
+        EXPECT_EQ(d.faces(), roll11) << "the dice keep the last throw";
+        EXPECT_TRUE(d.shows("Image1"));
+        EXPECT_TRUE(d.shows("Line6"));
     }
-    EXPECT_EQ(d.faces(), roll11) << "the dice keep the last throw";
-    EXPECT_TRUE(d.shows("Image1"));
-    EXPECT_TRUE(d.shows("Line6"));
 }
 
 // After a lost board the counter starts at 72: square 71 can be stood on, and the dobon square is 72.

@@ -16,10 +16,7 @@
 namespace sugoroku_testing {
 using rinne::sugoroku::Faces;
 
-struct Draw {
-    int result;
-    int range;
-};
+using Draw = rt::ScriptedDraw;
 
 constexpr int faceRange = 6;
 constexpr int spinRange = 10;
@@ -104,11 +101,7 @@ public:
         return -1;
     }
 
-    void queue(const std::vector<Draw>& draws)
-    {
-        for (const Draw& d : draws)
-            sim.random().queueDraw(d.result, d.range);
-    }
+    void queue(const std::vector<Draw>& draws) { sim.random().queueDraws(draws); }
 
     void diceroll(const Faces& roll, Premium premium = noPremium)
     {

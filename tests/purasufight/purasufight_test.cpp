@@ -21,6 +21,7 @@ TEST(Purasufight, TheTitleCardGoesAndTheKeysComeThreeSecondsAfterTheBuild)
     EXPECT_TRUE(d.game().image("Image3").visible());
     d.sim.advance(1);
     EXPECT_FALSE(d.game().image("Image3").visible());
+    EXPECT_FALSE(d.game().timer("loadtime").isEnabled()) << "the card is gone: nothing left to tick for";
     d.sim.advance(keysAfterBuildMs - titleCardMs - 1);
     EXPECT_FALSE(d.keysShown());
     d.sim.advance(1);
@@ -103,6 +104,31 @@ TEST(Purasufight, TheLadderTakesHerOntoSquare33WithOnlyItsDigitSummed)
     d.answer({keys.back()});
     EXPECT_EQ(d.heroinePlace(), 42);
     EXPECT_FALSE(d.keysShown()) << "no keys at the goal";
+}
+
+// The empty heroine place of square 33 lies over the square's top edge; it shows nothing and answers
+// nothing, so the whole square must take the click.
+TEST(Purasufight, EveryPixelOfSquare33TakesTheLadder)
+{
+    BridgeDriver d({5});
+    d.start();
+    d.waitForKeys();
+    rt::Screen& game = d.game();
+    const rt::Rect square = game.image("masuimg", 33).rect();
+    ASSERT_TRUE(game.image("popimg", 33).visible());
+    ASSERT_TRUE(game.image("popimg", 33).rect().contains(square.left + rt::px(10), square.top + rt::px(10)))
+        << "the heroine place overlaps the square it belongs to";
+    int missed = 0;
+    for (int y = square.top; y < square.top + square.height; y += rt::twipsPerPixel) {
+        for (int x = square.left; x < square.left + square.width; x += rt::twipsPerPixel)
+            missed += game.controlAt(x, y) == &game.image("masuimg", 33) ? 0 : 1;
+    }
+    EXPECT_EQ(missed, 0) << "pixels of square 33 that a click does not reach";
+
+    d.sim.clickAt("purasufight", rt::toPixels(square.left) + 25, rt::toPixels(square.top));
+    EXPECT_EQ(d.heroinePlace(), 33) << "a click on the top edge takes the ladder";
+    EXPECT_EQ(game.controlAt(square.left + rt::px(25), square.top), &game.image("popimg", 33))
+        << "the heroine standing there now takes the click herself";
 }
 
 TEST(Purasufight, TheLadderWorksOnlyWhileSheStandsAtTheStart)

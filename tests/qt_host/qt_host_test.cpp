@@ -6,6 +6,7 @@
 #include "app/screen_list.h"
 #include "runtime/random_source.h"
 #include "support/qt_application.h"
+#include "support/qt_game.h"
 #include "support/test_screen.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 namespace {
 using namespace rt;
+using testing_support::QtGame;
 using testing_support::TestScreen;
 using testing_support::testEntry;
 
@@ -25,32 +27,6 @@ QApplication& application()
 {
     return testing_support::qtApplication();
 }
-
-// A running game on the Qt host: the real screens, or test screens.
-struct QtGame {
-    explicit QtGame(std::vector<ScreenEntry> screens, double speed = 1.0)
-        : host((application(), speed)), random(1), manager(host, random, std::move(screens))
-    {
-        host.attach(manager);
-    }
-    QWindow* windowOf(const char* screen)
-    {
-        Screen* loaded = manager.loaded(screen);
-        return loaded ? host.window(*loaded)->windowHandle() : nullptr;
-    }
-    QPoint centreOf(const char* screen, const char* control)
-    {
-        return host.widget(*manager.loaded(screen)->find(control))->geometry().center();
-    }
-    // Processes events until `done` or a generous bound: never a timing assertion, only a way to wait.
-    template <class F> bool waitFor(F done, int boundMs = 5000)
-    {
-        return QTest::qWaitFor(done, boundMs);
-    }
-    qthost::QtHost host;
-    ScriptedRandom random;
-    ScreenManager manager;
-};
 
 TEST(QtHost, WindowsHaveTheirClientSizesCaptionsAndColours)
 {

@@ -76,6 +76,22 @@ TEST(RandomSource, DrawsCoverTheRangeAndScriptsComeFirst)
     }
 }
 
+// Scripted as {2, 7} and asked as draw(8), the middle of 2's interval would still give 2: the wrong
+// range must fail, not pass unnoticed.
+TEST(RandomSourceDeathTest, AScriptedDrawAskedFromAnotherRangeStopsTheTest)
+{
+    const auto scripted = [](std::vector<ScriptedDraw> draws) {
+        ScriptedRandom random(7);
+        random.queueDraws(draws);
+        return random;
+    };
+    EXPECT_DEATH(scripted({{2, 7}}).draw(8), "a draw from 0..7 met a scripted draw from 0..6");
+    EXPECT_DEATH(scripted({{2, 7}}).Rnd(), "read as a bare Rnd");
+    ScriptedRandom bare(7);
+    bare.queue(0.5f);
+    EXPECT_EQ(bare.draw(8), 4) << "a bare Rnd value serves a draw from any range";
+}
+
 TEST(RandomSource, AReplaySeedMakesEveryRandomizeRepeatable)
 {
     auto sequence = [](std::uint64_t seed) {

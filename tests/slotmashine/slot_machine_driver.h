@@ -12,10 +12,7 @@
 
 namespace slot_testing {
 
-struct Draw {
-    int result;
-    int range;
-};
+using Draw = rt::ScriptedDraw;
 
 constexpr int spinRange = 65536;
 constexpr int targetRange = 512;
@@ -59,11 +56,7 @@ public:
     std::vector<int> reels() { return {shown(0), shown(1), shown(2)}; }
     bool showsRedFive(int reel) { return slot().image("rile", reel).picture() == library().image("uwa").picture(); }
 
-    void queue(const std::vector<Draw>& draws)
-    {
-        for (const Draw& d : draws)
-            sim.random().queueDraw(d.result, d.range);
-    }
+    void queue(const std::vector<Draw>& draws) { sim.random().queueDraws(draws); }
 
     void waitForTitleCard() { sim.advance(2500); }
 

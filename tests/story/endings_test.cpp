@@ -52,6 +52,7 @@ TEST(PictureEnding, ThePictureComesAfterTheLastLineAndCoversTheText)
         EXPECT_FALSE(pictureShown(sim, c.screen));
         sim.advance(1);
         EXPECT_TRUE(pictureShown(sim, c.screen));
+        EXPECT_FALSE(sim.screen(c.screen).timer(c.timer).isEnabled()) << "the picture is up: nothing left to tick for";
         EXPECT_FALSE(sim.screen(c.screen).button("Command2").visible());
         // In front of the line labels: a click on the text reaches the picture.
         const Control* hit = sim.screen(c.screen).controlAt(px(300), px(100));

@@ -4,6 +4,7 @@
 // script throws rather than inventing a value, so a rejection loop cannot spin for ever.
 
 #include "runtime/draw.h"
+#include "runtime/random_source.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@
 
 namespace testing_support {
 
-struct ScriptedDraw {
-    std::int32_t result;
-    std::int32_t range;
-};
+using rt::ScriptedDraw;
 
 class DrawScript {
 public:

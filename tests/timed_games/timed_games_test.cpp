@@ -109,6 +109,21 @@ TEST_P(TimedGames, StartFromTheirDesignValueFromTheWarpZone)
     EXPECT_TRUE(warped) << "no warp button leads to " << game.name;
 }
 
+// Every timed game draws, and reseeds as it loads: without it, a warp into the game right after the
+// program starts would deal the same board on every launch. Loaded a second time, it reseeds again.
+TEST_P(TimedGames, ReseedTheRandomSourceEachTimeTheyLoad)
+{
+    const Listed& game = GetParam();
+    Simulation sim(rinne::gameScreens());
+    sim.start("warpzone");
+    ASSERT_EQ(sim.random().randomizeCount(), 0u);
+    sim.manager().loadScreen(game.name);
+    EXPECT_EQ(sim.random().randomizeCount(), 1u);
+    sim.manager().unloadScreen(game.name);
+    sim.manager().loadScreen(game.name);
+    EXPECT_EQ(sim.random().randomizeCount(), 2u);
+}
+
 TEST_P(LibraryUsers, ClosingTheWindowWithTheLibraryLoadedEndsTheProgram)
 {
     const Listed& screen = GetParam();

@@ -34,12 +34,19 @@ void closeBoxLater(int ms)
     });
 }
 
-// True when the game clock is the only timer of the screen that runs.
+// Timers that animate what the player sees while the game waits for a click, by design: not idle work.
+// The sugoroku redraws its challenge number five times a second.
+bool isAnimation(const rt::Control& timer)
+{
+    return timer.screen().name() == "manasugo" && timer.name() == "Timer1";
+}
+
+// True when the game clock (and a designed animation) are the only timers of the screen that run.
 bool onlyTheClock(const rt::Screen& screen)
 {
     for (const rt::Control* control : screen.controls()) {
         if (control->kind() == rt::ControlKind::Timer && static_cast<const rt::Timer&>(*control).isArmed() &&
-            control->name().rfind("countdown", 0) != 0)
+            control->name().rfind("countdown", 0) != 0 && !isAnimation(*control))
             return false;
     }
     return true;
