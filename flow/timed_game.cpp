@@ -2,6 +2,8 @@
 
 #include "runtime/check.h"
 
+#include <algorithm>
+
 namespace rinne {
 using namespace rt;
 
@@ -16,6 +18,11 @@ TimedGame::TimedGame(ScreenManager& manager, std::string name, WindowDesign wind
 {
     RT_CHECK(clockTimer.interval() == tickMs && clockTimer.isEnabled(), "a game clock ticks every second from the load");
     RT_CHECK(nokoritimeyou.caption() == m_timing.startSeconds, "the clock starts from its design value");
+    // Ticks due in the same millisecond come in row order, and every game relies on its clock counting
+    // before any other tick of that moment acts (a penalty, a time-up check, a clear).
+    const auto firstTimer = std::find_if(controls().begin(), controls().end(),
+                                         [](const Control* c) { return c->kind() == ControlKind::Timer; });
+    RT_CHECK(*firstTimer == &clockTimer, "the clock's tick timer is the first timer row of a timed game");
     clockTimer.onTick([this] {
         m_secondsAtLastTick = nokoritimeyou.number() - 1;
         clock::countdownTick(*this, m_timing.timeUpTarget);
@@ -32,10 +39,26 @@ ControlDesign TimedGame::tickTimer(const TimedGameDesign& timing)
     return rt::timer(timing.tickTimer, tickMs, true);
 }
 
+void TimedGame::clear()
+{
+    RT_CHECK(!m_cleared, "a game is cleared once");
+    m_cleared = true;
+    switch (m_timing.atClear) {
+    case ClockAtClear::Stops:
+        stopClock();
+        return;
+    case ClockAtClear::KeepsRunning:
+        return;
+    }
+}
+
 void TimedGame::leaveWithClock(std::string_view target, ClockCarry carry)
 {
+    RT_CHECK(m_cleared, "a game leaves for the next screen only once it is cleared");
     handOver(target, [this, carry](Screen& next) {
         switch (carry) {
+        case ClockCarry::Nothing:
+            return;
         case ClockCarry::AsShown:
             clock::copyClock(*this, next);
             return;

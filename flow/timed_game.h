@@ -1,18 +1,16 @@
 #pragma once
 // A game played against the thirty-minute clock. Every such screen has the same clock labels, the same
-// one-second tick with its time-up hand-over, carries the clock into the next screen, and unloads the
-// picture library when it closes. This class does all of that once; a game only declares where its
-// clock stands and where it leads, and places the tick timer's row among its own timers.
-//
-// What the clock does at the clear is each game's own: most stop it (so waiting on the win screen costs
-// nothing), but the cat game keeps it running until its continue button, and so does the boss battle
-// after an ordinary blow; there a player who waits too long still runs out of time.
+// one-second tick with its time-up hand-over, does what its design says with the clock at the clear,
+// carries the clock into the next screen, and unloads the picture library when it closes. This class
+// does all of that once; a game only declares where its clock stands, what the clear does to it and
+// where it leads, and places the tick timer's row first among its timers.
 //
 // Writing a timed game:
 //   const TimedGameDesign timing{.startSeconds = "1000", .clockAt = {...}};
 //   Layout makeLayout() { ... clockLabels(timing) ... tickTimer(timing) first among the timers ... }
 //   Keysearch2::Keysearch2(ScreenManager& m) : TimedGame(m, "keysearch2", window, makeLayout(), timing) {}
-// then bind the controls the handlers use as members, and leave with leaveWithClock(...) at the clear.
+// then bind the controls the handlers use as members, call clear() at the moment the game is won, and
+// leave with leaveWithClock(...).
 
 #include "flow/game_clock.h"
 #include "flow/library_screen.h"
@@ -23,6 +21,11 @@
 
 namespace rinne {
 
+// What the clock does when the game is cleared. Most games stop it, so waiting on the win screen
+// costs nothing; the cat game keeps it running until its continue button, and so does the boss battle
+// won by an ordinary blow: a player who waits too long there still runs out of time.
+enum class ClockAtClear { Stops, KeepsRunning };
+
 struct TimedGameDesign {
     // The tick timer's name: `countdown` on every game but the sugoroku.
     const char* tickTimer = "countdown";
@@ -31,6 +34,7 @@ struct TimedGameDesign {
     const char* startSeconds = "";
     clock::Placement clockAt{};
     const char* timeUpTarget = "gameover";
+    ClockAtClear atClear = ClockAtClear::Stops;
 };
 
 class TimedGame : public LibraryScreen {
@@ -50,17 +54,20 @@ protected:
     TimedGame(rt::ScreenManager& manager, std::string name, rt::WindowDesign window, const rt::Layout& layout,
               const TimedGameDesign& timing);
 
-    // No game starts its clock again once it has stopped it: stopping is part of a clear (or of the
-    // sugoroku's rescue, which leads to one).
+    // The game is won: the clock stops or runs on, as the design says. Called once, at the moment the
+    // game's own sequence reaches its clear (before or after its box, as that game has it).
+    void clear();
+    bool isCleared() const { return m_cleared; }
+    // A pause the clear will not undo: the sugoroku's rescue and the boss's finisher stop the clock
+    // before their clear comes. No game starts it again.
     void stopClock() { clockTimer.setEnabled(false); }
-    void startClock() { clockTimer.setEnabled(true); }
-    bool isClockRunning() const { return clockTimer.isEnabled(); }
     // Seconds taken away; the display follows at the next tick.
     void takePenalty(int seconds) { clock::takePenalty(*this, seconds); }
 
     // The clear: hand over to `target` with the clock. Into a story screen the three captions go exactly
     // as last shown; into another game only the remaining seconds, which its own tick shows from then on.
-    enum class ClockCarry { AsShown, SecondsOnly };
+    // The epilogue after the boss shows no clock: Nothing goes with it.
+    enum class ClockCarry { AsShown, SecondsOnly, Nothing };
     void leaveWithClock(std::string_view target, ClockCarry carry = ClockCarry::AsShown);
 
     rt::Label& nokoritimeyou = label("nokoritimeyou");
@@ -71,6 +78,7 @@ private:
     TimedGameDesign m_timing;
     rt::Timer& clockTimer;
     std::optional<double> m_secondsAtLastTick;
+    bool m_cleared = false;
 };
 
 } // namespace rinne

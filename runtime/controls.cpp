@@ -184,6 +184,29 @@ void Timer::onTickOnce(Handler action)
     };
 }
 
+void Timer::onTicks(CountedStep step, Handler done)
+{
+    m_tick = [this, step = std::move(step), done = std::move(done)] {
+        RT_CHECK(m_ticksDone < m_ticksWanted, "a counted timer ticks only after startTicks");
+        const int tick = m_ticksDone++;
+        const bool last = m_ticksDone == m_ticksWanted;
+        if (last)
+            setEnabled(false);
+        step(tick);
+        if (last && done)
+            done();
+    };
+}
+
+void Timer::startTicks(int count)
+{
+    RT_CHECK(count > 0, "a counted timer ticks at least once");
+    m_ticksWanted = count;
+    m_ticksDone = 0;
+    setEnabled(false); // a full interval from now, even if it was running
+    setEnabled(true);
+}
+
 void Timer::restart()
 {
     ++m_generation;

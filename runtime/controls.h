@@ -188,6 +188,13 @@ public:
     // than last changes nothing while the action waits in a message box (a timer never ticks inside its
     // own handler) and keeps an action's own re-enable from being undone.
     void onTickOnce(Handler action);
+    // Counted ticks, the other shape of the game's sequences ("show the next frame, twelve times, then
+    // go on"): startTicks(n) enables the timer for n ticks; each runs step(k) for k = 0, 1, ...; the
+    // n-th disables the timer first, as a one-shot does, then runs step and `done`. Changing the
+    // interval meanwhile (a slow-down) keeps the count.
+    using CountedStep = std::function<void(int tick)>;
+    void onTicks(CountedStep step, Handler done = {});
+    void startTicks(int count);
     const Handler& tickHandler() const { return m_tick; }
 
     // Schedule state, kept by the ScreenManager.
@@ -206,6 +213,8 @@ private:
     std::uint64_t m_generation = 0; // bumped by every restart, so a handler's own restart is kept
     std::uint64_t m_sequence = 0;   // creation order: ties between due ticks go to the older timer
     Handler m_tick;
+    int m_ticksWanted = 0; // counted ticks: how many this run, and how many so far
+    int m_ticksDone = 0;
 };
 
 } // namespace rt

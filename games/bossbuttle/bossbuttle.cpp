@@ -56,7 +56,10 @@ constexpr Rgb damageRed{192, 0, 0};
 
 const WindowDesign windowDesign{"ボスを倒せ！！", 634, 478, Border::Sizable, {}};
 const TimedGameDesign timing{
-    .startSeconds = "335", .clockAt = {352, 0, 416, 8, 456, 0, 520, 8}, .timeUpTarget = "gameover2"};
+    .startSeconds = "335",
+    .clockAt = {352, 0, 416, 8, 456, 0, 520, 8},
+    .timeUpTarget = "gameover2",
+    .atClear = ClockAtClear::KeepsRunning};
 
 Layout makeLayout()
 {
@@ -118,7 +121,7 @@ Bossbuttle::Bossbuttle(ScreenManager& manager) : TimedGame(manager, "bossbuttle"
     Command4.onClick([this] { specialClicked(); });
     Command5.onClick([this] {
         RT_CHECK(m_phase == Phase::Won, "the way to the epilogue opens only after the victory");
-        handOver("mesareaepi1");
+        leaveWithClock("mesareaepi1", ClockCarry::Nothing);
     });
 
     turntimer.onTickOnce([this] {
@@ -358,6 +361,7 @@ void Bossbuttle::endCutIn()
 void Bossbuttle::winBattle()
 {
     m_phase = Phase::Won;
+    clear();
     Image2.setVisible(false);
     cleartimer.setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "games/keysearch2/keysearch2.h"
 
 #include "runtime/check.h"
+#include "runtime/timer_chain.h"
 
 // Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
 // ticks due in the same millisecond runs first.
@@ -73,28 +74,29 @@ Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2"
     for (int b = 0; b < keysearch::boxCount; ++b)
         keyinbox[b].onClick([this, b] { keyinboxClicked(b); });
     loadflg.onTickOnce([this] {
-        Image4.setVisible(false);
+        titleCard.setVisible(false);
         m_phase = Phase::Play;
     });
-    bombwaitflg.onTickOnce([this] {
-        Image1.setVisible(true);
-        bombendflg.setEnabled(true);
-    });
-    bombendflg.onTickOnce([this] {
-        Image1.setVisible(false);
-        takePenalty(failurePenaltySeconds);
-        // Keys and bombs appear; unopened empty boxes vanish.
-        for (int b = 0; b < keysearch::boxCount; ++b)
-            showContent(b);
-        superopen.setEnabled(true);
-    });
-    superopen.onTickOnce([this] {
-        setupBoard();
-        m_phase = Phase::Play;
+    // The failure sequence, started by failBoard.
+    chainOneShots({
+        {bombwaitflg, [this] { bombBurst.setVisible(true); }},
+        {bombendflg,
+         [this] {
+             bombBurst.setVisible(false);
+             takePenalty(failurePenaltySeconds);
+             // Keys and bombs appear; unopened empty boxes vanish.
+             for (int b = 0; b < keysearch::boxCount; ++b)
+                 showContent(b);
+         }},
+        {superopen,
+         [this] {
+             setupBoard();
+             m_phase = Phase::Play;
+         }},
     });
     cleartimer.onTickOnce([this] {
-        Image3.setVisible(true);
-        Image2.setVisible(true);
+        winBanner.setVisible(true);
+        keyPicture.setVisible(true);
         Command1.setVisible(true);
     });
     // Into another game only the seconds go: the sugoroku's own tick shows them from then on.
@@ -168,7 +170,7 @@ void Keysearch2::clearStage()
 {
     RT_CHECK(m_board.keysLeft() == 0, "the stage is cleared by the second key");
     m_phase = Phase::Cleared;
-    stopClock();
+    clear();
     cleartimer.setEnabled(true);
 }
 

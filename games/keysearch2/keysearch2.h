@@ -34,10 +34,10 @@ private:
     const rt::ControlArray<rt::Image> keyinbox = images("keyinbox", keysearch::boxCount);
     rt::Label& lastopen = label("lastopen"); // openings left
     rt::Label& lastkey = label("lastkey");   // keys still to find
-    rt::Image& Image4 = image("Image4");     // the title card
-    rt::Image& Image1 = image("Image1");     // the bomb burst
-    rt::Image& Image3 = image("Image3");     // the win banner
-    rt::Image& Image2 = image("Image2");     // key 2
+    rt::Image& titleCard = image("Image4");
+    rt::Image& bombBurst = image("Image1");
+    rt::Image& winBanner = image("Image3");
+    rt::Image& keyPicture = image("Image2"); // key 2
     rt::CommandButton& Command1 = button("Command1");
     rt::Timer& loadflg = timer("loadflg");
     rt::Timer& bombwaitflg = timer("bombwaitflg");

@@ -351,7 +351,7 @@ void Manasugo::restoreBoard()
 
 void Manasugo::keyGot()
 {
-    stopClock();
+    clear();
     m_phase = Phase::KeyWon;
     msgBox(keyGotMessage);
     showButtons(false);

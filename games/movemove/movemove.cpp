@@ -46,7 +46,8 @@ constexpr int gridLeftPx = 24, gridMiddlePx = 184, gridRightPx = 344;
 constexpr int gridTopPx = 56, gridBottomPx = 336;
 
 const WindowDesign windowDesign{"ネコを選べ", 636, 476, Border::Sizable, {}};
-const TimedGameDesign timing{.startSeconds = "1288", .clockAt = {392, 0, 448, 8, 488, 0, 552, 8}};
+const TimedGameDesign timing{
+    .startSeconds = "1288", .clockAt = {392, 0, 448, 8, 488, 0, 552, 8}, .atClear = ClockAtClear::KeepsRunning};
 
 // Back to front: the grid at the back, then the cells, the quota and the key; the banners over the
 // board, the title card over everything but the hotspot, which takes its clicks even then.
@@ -238,8 +239,8 @@ void Movemove::rightPick()
         startTurn();
         return;
     case cats::StreakStep::Cleared:
-        // The clock keeps running: it stops only when the player leaves with the key.
         m_phase = Phase::Cleared;
+        clear();
         cleartime.setEnabled(true);
         return;
     }

@@ -229,7 +229,7 @@ void Purasufight::fallBack()
 void Purasufight::reachGoal()
 {
     m_phase = Phase::Crossed;
-    stopClock();
+    clear();
     setKeysVisible(false);
     movewait.setEnabled(true);
 }

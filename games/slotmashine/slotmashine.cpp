@@ -300,7 +300,7 @@ void Slotmashine::clearWith(const BoxMessage& message)
 {
     m_phase = Phase::Cleared;
     msgBox(message);
-    stopClock();
+    clear();
     Image3.setVisible(true);
     Command1.setVisible(true);
 }

@@ -55,25 +55,14 @@ TEST(BossLayout, WindowAndControlsStandWhereDesigned)
     // The title card lies over everything.
     EXPECT_EQ(b.controlAt(px(300), px(200)), b.find("Image4"));
 
-    struct DesignedTimer {
-        const char* name;
-        int intervalMs;
-        bool enabled;
-    };
-    const DesignedTimer timers[] = {
+    testing_support::expectTimers(b, {
         {"countdown", 1000, true},     {"turntimer", 400, false},     {"mesdeletimer", 1500, false},
         {"tametimer", 3000, false},    {"kogeki", 3000, false},       {"tokusyu", 3000, false},
         {"hyozidele", 1500, false},    {"hyozidele2", 1500, false},   {"eneturnwait", 2000, false},
-        {"eneturnwait2", 1000, false}, {"eneturnwait4", 1000, false}, {"eneturnwait5", 2000, false},
-        {"loadtime", 2500, true},      {"typezyunbi", 4000, false},   {"typehyozi", 600, false},
-        {"typedelewait", 2000, false}, {"cleartimer", 1000, false},
-    };
-    for (const DesignedTimer& t : timers) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(b.timer(t.name).interval(), t.intervalMs);
-        EXPECT_EQ(b.timer(t.name).isEnabled(), t.enabled);
-    }
-    EXPECT_FALSE(b.timer("eneturnwait3").isEnabled());
+        {"eneturnwait2", 1000, false}, {"eneturnwait3", 2000, false}, {"eneturnwait4", 1000, false},
+        {"eneturnwait5", 2000, false}, {"loadtime", 2500, true},      {"typezyunbi", 4000, false},
+        {"typehyozi", 600, false},     {"typedelewait", 2000, false}, {"cleartimer", 1000, false},
+    });
 
     // 2.5 s later the title card goes and the four commands are there.
     sim.advance(2499);

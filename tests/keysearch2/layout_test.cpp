@@ -71,18 +71,9 @@ TEST(KeySearchLayout, WindowAndControlsStandWhereDesigned)
         EXPECT_GT(place(label), place("keyinbox", 35)) << label;
     }
 
-    struct DesignedTimer {
-        const char* name;
-        int intervalMs;
-        bool enabled;
-    };
-    for (const DesignedTimer& t : {DesignedTimer{"countdown", 1000, true}, {"loadflg", 2500, true},
-                                   {"bombwaitflg", 1000, false}, {"bombendflg", 2000, false},
-                                   {"superopen", 1000, false}, {"cleartimer", 1500, false}}) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(game.timer(t.name).interval(), t.intervalMs);
-        EXPECT_EQ(game.timer(t.name).isEnabled(), t.enabled);
-    }
+    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadflg", 2500, true},
+                                         {"bombwaitflg", 1000, false}, {"bombendflg", 2000, false},
+                                         {"superopen", 1000, false}, {"cleartimer", 1500, false}});
 }
 
 } // namespace

@@ -80,20 +80,11 @@ TEST(SugorokuLayout, WindowAndControlsStandWhereDesigned)
         EXPECT_TRUE(road.visible());
     }
 
-    struct DesignedTimer {
-        const char* name;
-        int intervalMs;
-        bool enabled;
-    };
-    for (const DesignedTimer& t : {DesignedTimer{"countdowntimer", 1000, true}, {"loadflg", 2500, true},
-                                   {"kaitensai", 75, false}, {"movewait", 1500, false}, {"movetime", 250, false},
-                                   {"Timer1", 200, true}, {"hukkia", 3000, false}, {"cleartimer", 1500, false},
-                                   {"puremia", 4000, false}, {"puremia2", 1300, false}, {"puremia3", 2000, false},
-                                   {"puremia4", 1000, false}}) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(game.timer(t.name).interval(), t.intervalMs);
-        EXPECT_EQ(game.timer(t.name).isEnabled(), t.enabled);
-    }
+    testing_support::expectTimers(game, {{"countdowntimer", 1000, true}, {"loadflg", 2500, true},
+                                         {"kaitensai", 75, false}, {"movewait", 1500, false}, {"movetime", 250, false},
+                                         {"Timer1", 200, true}, {"hukkia", 3000, false}, {"cleartimer", 1500, false},
+                                         {"puremia", 4000, false}, {"puremia2", 1300, false}, {"puremia3", 2000, false},
+                                         {"puremia4", 1000, false}});
 }
 
 TEST(SugorokuLayout, StackingFromTheBackToTheFront)

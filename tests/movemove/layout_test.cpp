@@ -75,18 +75,9 @@ TEST(MovemoveLayout, WindowAndControlsStandWhereDesigned)
     std::sort(grid.begin(), grid.end());
     EXPECT_EQ(lines, grid);
 
-    struct DesignedTimer {
-        const char* name;
-        int intervalMs;
-        bool enabled;
-    };
-    for (const DesignedTimer& t : {DesignedTimer{"countdown", 1000, true}, {"loadflg", 2500, true}, {"turnatimer", 400, false},
-                                   {"turnctimer", 150, false}, {"turnbtimer", 500, false}, {"rightwait", 400, false},
-                                   {"bombtime", 500, false}, {"bombhukki", 2000, false}, {"cleartime", 2000, false}}) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(game.timer(t.name).interval(), t.intervalMs);
-        EXPECT_EQ(game.timer(t.name).isEnabled(), t.enabled);
-    }
+    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadflg", 2500, true}, {"turnatimer", 400, false},
+                                         {"turnctimer", 150, false}, {"turnbtimer", 500, false}, {"rightwait", 400, false},
+                                         {"bombtime", 500, false}, {"bombhukki", 2000, false}, {"cleartime", 2000, false}});
 }
 
 // Front to back where controls overlap: the title card covers the board and the clock, but not the

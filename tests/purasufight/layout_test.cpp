@@ -94,18 +94,10 @@ TEST(PurasufightLayout, WindowAndControlsStandWhereDesigned)
     EXPECT_GT(place("Image1", notAnArray), place("Image4", notAnArray));
     EXPECT_EQ(place("Image3", notAnArray), order.size() - 1);
 
-    struct DesignedTimer {
-        const char* name;
-        int intervalMs;
-        bool enabled;
-    };
-    for (const DesignedTimer& t : {DesignedTimer{"countdown", 1000, true}, {"loadtime", 2500, true},
-                                   {"sowaitflg", 3000, false}, {"wrongwait", 1000, false}, {"movewait", 2000, false}}) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(game.timer(t.name).interval(), t.intervalMs);
-        // sowaitflg is enabled by the first build in Form_Load.
-        EXPECT_EQ(game.timer(t.name).isEnabled(), t.enabled || std::string(t.name) == "sowaitflg");
-    }
+    // sowaitflg is enabled by the first build in Form_Load.
+    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadtime", 2500, true},
+                                         {"sowaitflg", 3000, false}, {"wrongwait", 1000, false}, {"movewait", 2000, false}},
+                                  {"sowaitflg"});
 }
 
 } // namespace

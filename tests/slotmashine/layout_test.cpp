@@ -43,20 +43,9 @@ TEST(SlotMachineLayout, WindowAndControlsStandWhereDesigned)
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(slot.label("seigyo", k).caption(), "0");
 
-    struct DesignedTimer {
-        const char* name;
-        int index;
-        int intervalMs;
-        bool enabled;
-    };
-    for (const DesignedTimer& t : {DesignedTimer{"countdown", notAnArray, 1000, true}, {"loadflg", notAnArray, 2500, true},
-                                   {"riletime", 0, 34, false}, {"riletime", 1, 40, false}, {"riletime", 2, 46, false},
-                                   {"stopvisi", notAnArray, 300, false}, {"suberitimera", notAnArray, 700, false},
-                                   {"suberitimerb", notAnArray, 40, false}, {"kokakuwait", notAnArray, 700, false}}) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(slot.timer(t.name, t.index).interval(), t.intervalMs);
-        EXPECT_EQ(slot.timer(t.name, t.index).isEnabled(), t.enabled);
-    }
+    testing_support::expectTimers(slot, {{"countdown", 1000, true}, {"loadflg", 2500, true}, {"riletime", 34, false, 0},
+                                         {"riletime", 40, false, 1}, {"riletime", 46, false, 2}, {"stopvisi", 300, false},
+                                         {"suberitimera", 700, false}, {"suberitimerb", 40, false}, {"kokakuwait", 700, false}});
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,37 @@ struct DesignedControl {
     bool visible;
     double points = 0;  // 0: not checked
 };
+
+struct DesignedTimer {
+    const char* name;
+    int intervalMs;
+    bool enabled;
+    int index = rt::notAnArray;
+};
+
+// The screen's timers against the design, in row order: the order also decides which of two ticks due
+// in the same millisecond runs first, so a row moved is a fault even with every value right. A timer
+// its Form_Load enables is named in `enabledByLoad`.
+inline void expectTimers(rt::Screen& screen, const std::vector<DesignedTimer>& design,
+                         const std::vector<std::string>& enabledByLoad = {})
+{
+    std::vector<std::string> rows;
+    for (const rt::Control* control : screen.controls()) {
+        if (control->kind() == rt::ControlKind::Timer)
+            rows.push_back(control->displayName());
+    }
+    std::vector<std::string> designedRows;
+    for (const DesignedTimer& d : design) {
+        rt::Timer& timer = screen.timer(d.name, d.index);
+        designedRows.push_back(timer.displayName());
+        SCOPED_TRACE(timer.displayName());
+        EXPECT_EQ(timer.interval(), d.intervalMs);
+        const bool loadEnables =
+            std::find(enabledByLoad.begin(), enabledByLoad.end(), timer.displayName()) != enabledByLoad.end();
+        EXPECT_EQ(timer.isEnabled(), d.enabled || loadEnables);
+    }
+    EXPECT_EQ(rows, designedRows) << "the timer rows, in the order they tick when due together";
+}
 
 inline void expectWindow(const rt::Screen& screen, const char* caption, int widthPx, int heightPx, rt::Border border)
 {

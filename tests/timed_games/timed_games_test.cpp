@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 using namespace rt;
 using rinne::LibraryScreen;
 using rinne::TimedGame;
+using rinne::ClockAtClear;
 using rinne::TimedGameDesign;
 using testing_support::testEntry;
 
@@ -165,6 +168,68 @@ TEST(ScreenList, EveryGameIsFound)
     EXPECT_EQ(names, (std::vector<std::string>{"ninepazzle", "slotmashine (timed)", "keysearch2 (timed)",
                                                "manasugo (timed)", "movemove (timed)", "purasufight (timed)",
                                                "bossbuttle (timed)"}));
+}
+
+// What the clock does at each game's clear, as the games are designed: a declaration changed by
+// mistake would let the win screen run the clock out, or freeze a clock that should run on.
+TEST(ScreenList, EachGameDeclaresWhatItsClearDoesToTheClock)
+{
+    const std::map<std::string, ClockAtClear> designed = {
+        {"slotmashine", ClockAtClear::Stops},       {"keysearch2", ClockAtClear::Stops},
+        {"manasugo", ClockAtClear::Stops},          {"movemove", ClockAtClear::KeepsRunning},
+        {"purasufight", ClockAtClear::Stops},       {"bossbuttle", ClockAtClear::KeepsRunning},
+    };
+    for (const Listed& game : timedOnly()) {
+        ASSERT_TRUE(designed.contains(game.name)) << game.name;
+        EXPECT_EQ(game.design.atClear, designed.at(game.name)) << game.name;
+    }
+}
+
+// The clear step itself, on a stand-in game with either declaration.
+class ClearedGame : public TimedGame {
+public:
+    static constexpr TimedGameDesign design(ClockAtClear atClear)
+    {
+        return {.startSeconds = "100", .clockAt = {0, 0, 60, 0, 120, 0, 180, 0}, .atClear = atClear};
+    }
+    ClearedGame(ScreenManager& manager, ClockAtClear atClear)
+        : TimedGame(manager, "game", {"game", 300, 200, Border::Fixed, {}}, layoutFor(design(atClear)), design(atClear))
+    {
+        button("win").onClick([this] { clear(); });
+        button("leave").onClick([this] { leaveWithClock("next"); });
+    }
+
+private:
+    static Layout layoutFor(const TimedGameDesign& timing)
+    {
+        Layout layout = TimedGame::clockLabels(timing);
+        layout.push_back(TimedGame::tickTimer(timing));
+        layout.push_back(rt::button("win", pxRect(0, 100, 50, 30), "win"));
+        layout.push_back(rt::button("leave", pxRect(100, 100, 50, 30), "leave"));
+        return layout;
+    }
+};
+
+TEST(TimedGameClear, StopsOrKeepsTheClockAsDeclared)
+{
+    for (const ClockAtClear atClear : {ClockAtClear::Stops, ClockAtClear::KeepsRunning}) {
+        const bool stops = atClear == ClockAtClear::Stops;
+        SCOPED_TRACE(stops ? "stops" : "keeps running");
+        std::vector<ScreenEntry> screens = rinne::gameScreens();
+        screens.push_back({"game", [atClear](ScreenManager& m) { return std::make_unique<ClearedGame>(m, atClear); }});
+        screens.push_back(testEntry("next", {label("nokoritimeyou", pxRect(0, 0, 50, 20), "0"),
+                                             label("minute", pxRect(0, 20, 50, 20), "0"),
+                                             label("second", pxRect(0, 40, 50, 20), "0")}));
+        Simulation sim(std::move(screens));
+        sim.start("game");
+        sim.advance(2000);
+        sim.click("game", "win");
+        sim.advance(3000);
+        EXPECT_EQ(sim.screen("game").label("nokoritimeyou").number(), stops ? 98 : 95);
+        sim.click("game", "leave");
+        EXPECT_EQ(sim.visibleScreens(), std::vector<std::string>{"next"});
+        EXPECT_EQ(sim.screen("next").label("second").caption(), stops ? "38" : "35");
+    }
 }
 
 } // namespace
