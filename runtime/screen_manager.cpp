@@ -5,7 +5,6 @@
 #include "runtime/ui_host.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace rt {
 
@@ -49,6 +48,8 @@ private:
 ScreenManager::ScreenManager(UiHost& host, RandomSource& random, std::vector<ScreenEntry> screens)
     : m_host(host), m_random(random), m_entries(std::move(screens))
 {
+    for (const ScreenEntry& e : m_entries)
+        RT_CHECK(static_cast<bool>(e.make), "a screen in the list has no way to be made");
 }
 
 ScreenManager::~ScreenManager()
@@ -88,11 +89,6 @@ const ScreenEntry& ScreenManager::entry(std::string_view name) const
     return *found;
 }
 
-bool ScreenManager::isBuilt(std::string_view name) const
-{
-    return static_cast<bool>(entry(name).make);
-}
-
 Screen* ScreenManager::loaded(std::string_view name) const
 {
     for (const auto& screen : m_loaded) {
@@ -120,7 +116,6 @@ Screen& ScreenManager::loadScreen(std::string_view name)
     if (Screen* screen = loaded(name))
         return *screen;
     const ScreenEntry& e = entry(name);
-    RT_CHECK(static_cast<bool>(e.make), "loading a screen that is not built");
     EventScope scope(*this);
     m_loaded.push_back(e.make(*this));
     Screen& screen = *m_loaded.back();
@@ -171,11 +166,6 @@ void ScreenManager::handOver(Screen& from, std::string_view target, const std::f
     // A handler whose screen is gone (time ran out while it waited in a message box) moves nothing on.
     if (!from.isLoaded())
         return;
-    if (!isBuilt(target)) {
-        std::fprintf(stderr, "rinne-rescue: %.*s is not built yet; staying on %s\n", static_cast<int>(target.size()),
-                     target.data(), from.name().c_str());
-        return;
-    }
     EventScope scope(*this);
     showScreen(target);
     Screen* shown = loaded(target);
@@ -186,9 +176,7 @@ void ScreenManager::handOver(Screen& from, std::string_view target, const std::f
 
 Screen& ScreenManager::detachedCopy(std::string_view name)
 {
-    const ScreenEntry& e = entry(name);
-    RT_CHECK(static_cast<bool>(e.make), "reading a screen that is not built");
-    m_retired.push_back(e.make(*this));
+    m_retired.push_back(entry(name).make(*this));
     Screen& copy = *m_retired.back();
     copy.m_state = Screen::State::Detached;
     return copy;

@@ -28,7 +28,6 @@ enum class JournalKind;
 
 struct ScreenEntry {
     std::string name;
-    // Empty for a screen that is not built: hand-overs to it do nothing.
     std::function<std::unique_ptr<Screen>(ScreenManager&)> make;
 };
 
@@ -45,7 +44,6 @@ public:
     void unloadScreen(std::string_view name);
     void handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry);
 
-    bool isBuilt(std::string_view name) const;
     Screen* loaded(std::string_view name) const;
     std::vector<Screen*> loadedScreens() const;
     bool hasEnded() const { return m_ended; }
