@@ -248,33 +248,19 @@ void ScreenManager::requestClose(Screen& screen)
 
 void ScreenManager::registerTimers(Screen& screen)
 {
-    const std::int64_t now = nowMs();
-    for (Control* control : screen.controls()) {
-        if (control->kind() != ControlKind::Timer)
-            continue;
-        auto& timer = static_cast<Timer&>(*control);
-        timer.m_live = true;
-        timer.m_sequence = ++m_timerSequence;
-        timer.m_dueMs = now + timer.m_intervalMs;
-        m_timers.push_back(&timer);
-    }
+    m_timers.add(screen, nowMs());
     timerChanged();
 }
 
 void ScreenManager::retireTimers(Screen& screen)
 {
-    std::erase_if(m_timers, [&](Timer* timer) {
-        if (&timer->screen() != &screen)
-            return false;
-        timer->m_live = false;
-        return true;
-    });
+    m_timers.remove(screen);
     timerChanged();
 }
 
 void ScreenManager::timerRestarted(Timer& timer)
 {
-    timer.m_dueMs = nowMs() + timer.m_intervalMs;
+    m_timers.restart(timer, nowMs());
     timerChanged();
 }
 
@@ -285,12 +271,9 @@ void ScreenManager::timerChanged()
 
 std::optional<std::int64_t> ScreenManager::nextDueMs() const
 {
-    std::optional<std::int64_t> next;
-    for (const Timer* timer : m_timers) {
-        if (timer->isArmed() && !timer->m_inHandler && (!next || timer->m_dueMs < *next))
-            next = timer->m_dueMs;
-    }
-    return next;
+    if (const auto next = m_timers.next())
+        return next->dueMs;
+    return std::nullopt;
 }
 
 void ScreenManager::runDueTimers()
@@ -298,41 +281,21 @@ void ScreenManager::runDueTimers()
     InputTime time(*this);
     EventScope scope(*this);
     // Only ticks due when the call began: a handler slower than its own interval must not keep the
-    // host from painting and taking input. Each timer ticks at most once per call (see below).
+    // host from painting and taking input. Each timer ticks at most once per call: the tick moves its
+    // next one past `callMs` (see dueAfterTick), so the loop ends.
     const std::int64_t callMs = nowMs();
     for (;;) {
-        Timer* next = nullptr;
-        for (Timer* timer : m_timers) {
-            if (!timer->isArmed() || timer->m_inHandler || timer->m_dueMs > callMs)
-                continue;
-            if (!next || timer->m_dueMs < next->m_dueMs ||
-                (timer->m_dueMs == next->m_dueMs && timer->m_sequence < next->m_sequence))
-                next = timer;
-        }
-        if (!next)
+        const auto next = m_timers.next();
+        if (!next || next->dueMs > callMs)
             break;
-        Timer& timer = *next;
+        Timer& timer = *next->timer;
         report(JournalKind::Tick, timer.screen().name(), &timer);
-        const std::uint64_t generation = timer.m_generation;
-        const std::int64_t due = timer.m_dueMs;
-        const std::int64_t deliveredMs = nowMs();
         RT_CHECK(timer.screen().isLoaded(), "a timer ticked on a screen that is not loaded");
-        timer.m_inHandler = true;
+        const TimerSchedule::Tick tick = m_timers.beginTick(timer, nowMs());
         timerChanged();
         if (auto handler = timer.tickHandler())
             handler();
-        timer.m_inHandler = false;
-        if (timer.m_generation == generation && timer.isArmed()) {
-            // A late tick stands for every interval that had passed when it was delivered: no catch-up.
-            // Of the intervals that pass while its handler runs, one tick stays waiting. Either way the
-            // next tick keeps the cadence and falls after `callMs`, so the loop ends.
-            const std::int64_t interval = timer.m_intervalMs;
-            std::int64_t nextDue = due + ((deliveredMs - due) / interval + 1) * interval;
-            const std::int64_t returnedMs = nowMs();
-            if (nextDue <= returnedMs)
-                nextDue += ((returnedMs - nextDue) / interval) * interval;
-            timer.m_dueMs = nextDue;
-        }
+        m_timers.endTick(tick, nowMs());
         timerChanged();
     }
 }

@@ -10,6 +10,7 @@
 // stopped, until the outermost event that is running has returned.
 
 #include "runtime/screen.h"
+#include "runtime/timer_schedule.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,8 +96,7 @@ private:
     std::vector<ScreenEntry> m_entries;
     std::vector<std::unique_ptr<Screen>> m_loaded;
     std::vector<std::unique_ptr<Screen>> m_retired; // unloaded while a handler may still run on them
-    std::vector<Timer*> m_timers;
-    std::uint64_t m_timerSequence = 0;
+    TimerSchedule m_timers;
     int m_eventDepth = 0;
     int m_messageBoxDepth = 0;
     bool m_ended = false;
