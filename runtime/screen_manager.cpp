@@ -182,41 +182,59 @@ Screen& ScreenManager::detachedCopy(std::string_view name)
     return copy;
 }
 
-void ScreenManager::deliverClick(Screen& screen, Control* control)
+bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Control* control) const
 {
-    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
-        return;
-    InputTime time(*this);
-    EventScope scope(*this);
-    const auto reportClick = [&] { report(JournalKind::Click, screen.name(), control); };
-    if (!control) {
-        reportClick();
-        if (auto handler = screen.form().clickHandler())
-            handler();
-        return;
+    // An unloaded screen's object may outlive its window while a handler unwinds: it takes nothing more.
+    if (!screen.isLoaded())
+        return false;
+    switch (input) {
+    case HostInput::Tick:
+        // The schedule holds the timers of loaded screens only. Ticks go on under a message box: the box
+        // waits for the player, the game's clock does not.
+        return true;
+    case HostInput::Close:
+        // The box is modal: the close box of any window waits for it.
+        return !isMessageBoxOpen();
+    case HostInput::Click:
+    case HostInput::DblClick:
+        break;
     }
+    if (m_ended || isMessageBoxOpen() || !screen.visible())
+        return false;
+    if (!control)
+        return true; // the window itself
     if (!control->visible())
-        return;
+        return false;
     switch (control->kind()) {
     case ControlKind::Label:
     case ControlKind::Image:
-        reportClick();
-        if (auto handler = dynamic_cast<Clickable&>(*control).clickHandler())
-            handler();
-        return;
-    case ControlKind::CommandButton: {
-        auto& button = static_cast<CommandButton&>(*control);
-        if (!button.isEnabled())
-            return;
-        reportClick();
-        if (auto handler = button.clickHandler())
-            handler();
-        return;
-    }
+        return true;
+    case ControlKind::CommandButton:
+        return static_cast<const CommandButton&>(*control).isEnabled();
     case ControlKind::Timer:
     case ControlKind::Line:
-        return;
+        return false;
     }
+    return false;
+}
+
+void ScreenManager::deliverClick(Screen& screen, Control* control)
+{
+    if (!acceptsInput(HostInput::Click, screen, control))
+        return;
+    InputTime time(*this);
+    EventScope scope(*this);
+    report(JournalKind::Click, screen.name(), control);
+    // A copy: the handler may bind another in its place while it runs.
+    std::function<void()> handler;
+    if (!control)
+        handler = screen.form().clickHandler();
+    else if (control->kind() == ControlKind::CommandButton)
+        handler = static_cast<CommandButton&>(*control).clickHandler();
+    else
+        handler = dynamic_cast<Clickable&>(*control).clickHandler();
+    if (handler)
+        handler();
 }
 
 void ScreenManager::deliverDblClick(Screen& screen, Control* control)
@@ -225,9 +243,7 @@ void ScreenManager::deliverDblClick(Screen& screen, Control* control)
         deliverClick(screen, control);
         return;
     }
-    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
-        return;
-    if (control && (!control->visible() || control->kind() == ControlKind::Timer || control->kind() == ControlKind::Line))
+    if (!acceptsInput(HostInput::DblClick, screen, control))
         return;
     InputTime time(*this);
     EventScope scope(*this);
@@ -239,7 +255,7 @@ void ScreenManager::deliverDblClick(Screen& screen, Control* control)
 
 void ScreenManager::requestClose(Screen& screen)
 {
-    if (isMessageBoxOpen() || !screen.isLoaded())
+    if (!acceptsInput(HostInput::Close, screen))
         return;
     InputTime time(*this);
     report(JournalKind::Close, screen.name());
@@ -290,7 +306,7 @@ void ScreenManager::runDueTimers()
             break;
         Timer& timer = *next->timer;
         report(JournalKind::Tick, timer.screen().name(), &timer);
-        RT_CHECK(timer.screen().isLoaded(), "a timer ticked on a screen that is not loaded");
+        RT_CHECK(acceptsInput(HostInput::Tick, timer.screen()), "a timer ticked on a screen that is not loaded");
         const TimerSchedule::Tick tick = m_timers.beginTick(timer, nowMs());
         timerChanged();
         if (auto handler = timer.tickHandler())

@@ -51,7 +51,7 @@ public:
 
     // --- Input from the host ------------------------------------------------------------------
     // `control` nullptr means the window background. Clicks are dropped while a message box is open,
-    // and on hidden controls, disabled buttons and unloaded screens.
+    // and on hidden controls, disabled buttons and unloaded screens (see acceptsInput).
     void deliverClick(Screen& screen, Control* control);
     // The second press of a double click: DblClick on labels, images and the window; a button
     // takes it as a second Click.
@@ -80,6 +80,12 @@ private:
     friend class Timer;
     class EventScope;
     class InputTime;
+
+    // The one place that decides whether an input from a host reaches the game at all, so that both
+    // hosts and a replay drop exactly the same inputs. A double click on a button never asks: the button
+    // takes it as a click.
+    enum class HostInput { Click, DblClick, Close, Tick };
+    bool acceptsInput(HostInput input, const Screen& screen, const Control* control = nullptr) const;
 
     const ScreenEntry& entry(std::string_view name) const;
     void registerTimers(Screen& screen);
