@@ -1,7 +1,7 @@
 #pragma once
 // Holds the loaded screens, at most one of each name, and runs the platform model the game is written
 // for: loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
-// timer rules and the message-box rules. Both hosts drive the game through this class only. Every load
+// ticks of its TimerSchedule and the message-box rules. Both hosts drive the game through this class only. Every load
 // builds a new screen object from its entry, with fresh controls, and an unload destroys it: nothing of
 // a screen survives from one visit to the next.
 //

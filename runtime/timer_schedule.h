@@ -56,6 +56,7 @@ public:
     void add(Screen& screen, std::int64_t nowMs);
     // A screen that is unloading: its timers never tick again, even if a handler enables them.
     void remove(const Screen& screen);
+    // Enabled, or given a new interval: the next tick is a full interval away, whatever was left.
     void restart(Timer& timer, std::int64_t nowMs);
     void clear() { m_timers.clear(); }
 
