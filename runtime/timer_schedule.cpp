@@ -7,17 +7,6 @@
 
 namespace rt {
 
-std::optional<DueTick> nextDue(std::span<const TimerRow> rows)
-{
-    std::optional<DueTick> next;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        // Strictly earlier only: a tie stays with the earlier row.
-        if (rows[row].waiting && (!next || rows[row].dueMs < next->dueMs))
-            next = DueTick{row, rows[row].dueMs};
-    }
-    return next;
-}
-
 std::int64_t dueAfterTick(std::int64_t dueMs, std::int64_t intervalMs, std::int64_t deliveredMs,
                           std::int64_t returnedMs)
 {
@@ -56,10 +45,10 @@ void TimerSchedule::restart(Timer& timer, std::int64_t nowMs)
 
 std::optional<TimerSchedule::Next> TimerSchedule::next() const
 {
-    m_rows.clear();
-    for (const Timer* timer : m_timers)
-        m_rows.push_back({timer->isArmed() && !timer->m_inHandler, timer->m_dueMs});
-    const std::optional<DueTick> due = nextDue(m_rows);
+    const std::optional<DueTick> due = nextDue(m_timers.size(), [this](std::size_t i) {
+        const Timer& timer = *m_timers[i];
+        return TimerRow{timer.isArmed() && !timer.m_inHandler, timer.m_dueMs};
+    });
     if (!due)
         return std::nullopt;
     return Next{m_timers[due->row], due->dueMs};

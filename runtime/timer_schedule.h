@@ -27,9 +27,26 @@ struct DueTick {
     friend bool operator==(const DueTick&, const DueTick&) = default;
 };
 
-// Which of `rows` ticks next and when: the earliest due of those waiting; of equal dues the earlier
-// row, and rows are kept in the order the timers were registered, so the older timer goes first.
-std::optional<DueTick> nextDue(std::span<const TimerRow> rows);
+// Which of `count` rows ticks next and when: the earliest due of those waiting; of equal dues the
+// earlier row, and rows are kept in the order the timers were registered, so the older timer goes first.
+// `rowAt(i)` gives row i: the schedule reads its timers in place, every time a timer changes.
+template <typename RowAt>
+std::optional<DueTick> nextDue(std::size_t count, RowAt rowAt)
+{
+    std::optional<DueTick> next;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TimerRow row = rowAt(i);
+        // Strictly earlier only: a tie stays with the earlier row.
+        if (row.waiting && (!next || row.dueMs < next->dueMs))
+            next = DueTick{i, row.dueMs};
+    }
+    return next;
+}
+
+inline std::optional<DueTick> nextDue(std::span<const TimerRow> rows)
+{
+    return nextDue(rows.size(), [rows](std::size_t i) { return rows[i]; });
+}
 
 // When a timer ticks again after a tick that was due at `dueMs`, delivered at `deliveredMs`, whose
 // handler returned at `returnedMs`. Every interval that had passed at delivery is the one tick just
@@ -67,7 +84,6 @@ public:
 
 private:
     std::vector<Timer*> m_timers; // in the order they were registered
-    mutable std::vector<TimerRow> m_rows; // scratch for next(), kept to spare an allocation per call
 };
 
 } // namespace rt
