@@ -36,7 +36,7 @@ constexpr BoxMessage keyGotMessage{.title = "成功！！", .text = "リンネ�
 } // namespace
 
 Manasugo::Manasugo(ScreenManager& manager)
-    : TimedGame(manager, "manasugo", manasugo::windowDesign, manasugo::makeLayout(), manasugo::timing)
+    : TimedGame(manager, "manasugo", manasugo::windowDesign(), manasugo::makeLayout(), manasugo::timing())
 {
     titleCardTimer.onTickOnce([this] {
         titleCard.setVisible(false);

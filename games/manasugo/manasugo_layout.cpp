@@ -7,9 +7,18 @@
 namespace rinne::manasugo {
 using namespace rt;
 
-const WindowDesign windowDesign{"スゴロクを攻略せよ", 636, 474, Border::Fixed, {}};
-const TimedGameDesign timing{
-    .tickTimer = "countdowntimer", .startSeconds = "1320", .clockAt = {312, 176, 376, 184, 408, 176, 464, 184}};
+const WindowDesign& windowDesign()
+{
+    static const WindowDesign design{"スゴロクを攻略せよ", 636, 474, Border::Fixed, {}};
+    return design;
+}
+
+const TimedGameDesign& timing()
+{
+    static const TimedGameDesign design{
+        .tickTimer = "countdowntimer", .startSeconds = "1320", .clockAt = {312, 176, 376, 184, 408, 176, 464, 184}};
+    return design;
+}
 
 namespace {
 
@@ -66,7 +75,7 @@ Layout makeLayout()
         label("Label4", pxRect(568, 312, 33, 17), "0").hidden(),
     };
     layout.insert(layout.end(), labels.begin(), labels.end());
-    const Layout clockLabels = TimedGame::clockLabels(timing);
+    const Layout clockLabels = TimedGame::clockLabels(timing());
     layout.insert(layout.end(), clockLabels.begin(), clockLabels.end());
     const Layout rest = {
         image("Image2", pxRect(16, 112, 500, 185), "sozai_hanmark_1").hidden(),
@@ -78,7 +87,7 @@ Layout makeLayout()
         button("Command2", pxRect(136, 384, 113, 49), "Challenge").hidden(),
         button("Command3", pxRect(520, 416, 113, 49), "鍵ゲット").hidden(),
         // In this order: see the timer table in manasugo.cpp.
-        TimedGame::tickTimer(timing),
+        TimedGame::tickTimer(timing()),
         timer("loadflg", 2500, true),
         timer("kaitensai", 75, false),
         timer("movewait", 1500, false),

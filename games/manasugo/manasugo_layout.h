@@ -7,8 +7,8 @@
 
 namespace rinne::manasugo {
 
-extern const rt::WindowDesign windowDesign;
-extern const TimedGameDesign timing;
+const rt::WindowDesign& windowDesign();
+const TimedGameDesign& timing();
 rt::Layout makeLayout();
 
 } // namespace rinne::manasugo
