@@ -51,7 +51,6 @@ void BossTurn::flash(rt::Timer& flashEnd)
     flashEnd.setInterval(flashMs.at(action));
 }
 
-// hp may show 0 or less until the revival.
 void BossTurn::strike()
 {
     const HeroineState heroine = enemyAct(m_scene.state, m_scene.draw);
@@ -59,13 +58,11 @@ void BossTurn::strike()
     case EnemyAction::Stance:
         break;
     case EnemyAction::NormalAttack:
-        m_hitPopup.show(m_scene.state.hitDamage);
-        m_scene.hp.setNumber(m_scene.state.playerHp);
+        showHit();
         break;
     case EnemyAction::SpecialAttack:
         m_scene.pow.setNumber(m_scene.state.specialPower);
-        m_hitPopup.show(m_scene.state.hitDamage);
-        m_scene.hp.setNumber(m_scene.state.playerHp);
+        showHit();
         break;
     }
     switch (heroine) {
@@ -75,6 +72,13 @@ void BossTurn::strike()
     case HeroineState::Standing:
         return;
     }
+}
+
+// A miss shows its 0 too; hp may show 0 or less until the revival.
+void BossTurn::showHit()
+{
+    m_hitPopup.show(m_scene.state.hitDamage);
+    m_scene.hp.setNumber(m_scene.state.playerHp);
 }
 
 // Runs inside eneturnwait4's tick, which cannot tick again while the boxes are open: one knock-out,

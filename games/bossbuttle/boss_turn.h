@@ -33,6 +33,7 @@ private:
     void choose();
     void flash(rt::Timer& flashEnd);
     void strike();
+    void showHit();
     void revive();
 
     BattleScene& m_scene;

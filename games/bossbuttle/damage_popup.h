@@ -1,6 +1,6 @@
 #pragma once
 // A damage number that pops up beside whoever took the blow and goes 1.5 s later: `damageenemy` with
-// `hyozidele` by the boss, `damage` with `hyozidele2` by the heroine. A miss shows its 0 too.
+// `hyozidele` by the boss, `damage` with `hyozidele2` by the heroine.
 
 #include "runtime/controls.h"
 
