@@ -65,13 +65,13 @@ void useUpSpecialPower(BattleState& state, const Draw& draw)
 GuardOutcome guard(BattleState& state)
 {
     ++state.guardCount;
-    state.guardFlag = 1;
+    state.guarded = true;
     return state.guardCount >= guardsForFinisher ? GuardOutcome::Finisher : GuardOutcome::BossTurn;
 }
 
 void raiseSpecialGuard(BattleState& state)
 {
-    state.guardFlag = 1;
+    state.guarded = true;
 }
 
 BlowOutcome hitEnemy(BattleState& state, std::int16_t d)
@@ -94,7 +94,7 @@ EnemyAction chooseChargedAction(BattleState& state, const Draw& draw)
 
 EnemyAction enemyChoice(BattleState& state, const Draw& draw)
 {
-    return state.enemyCharged == 0 ? chooseEnemyAction(state, draw) : chooseChargedAction(state, draw);
+    return state.enemyCharged ? chooseChargedAction(state, draw) : chooseEnemyAction(state, draw);
 }
 
 HeroineState enemyAct(BattleState& state, const Draw& draw)
@@ -115,7 +115,7 @@ HeroineState enemyAct(BattleState& state, const Draw& draw)
 
 void takeStance(BattleState& state)
 {
-    state.enemyCharged = 1;
+    state.enemyCharged = true;
 }
 
 void enemyNormalAttack(BattleState& state, const Draw& draw)
@@ -133,22 +133,22 @@ void enemySpecialAttack(BattleState& state, const Draw& draw)
     const bool hit = r >= 15;
     state.hitDamage = hit ? rollEnemyDamage(state, base, draw) : std::int16_t{0};
     // A hit on an open heroine breaks her concentration; a guarded one (even for 0) does not.
-    if (hit && state.guardFlag == 0)
+    if (hit && !state.guarded)
         state.specialPower = 0;
     takeHit(state);
-    state.enemyCharged = 0;
+    state.enemyCharged = false;
 }
 
 std::int16_t rollEnemyDamage(const BattleState& state, std::int16_t base, const Draw& draw)
 {
     const std::int32_t i = draw(static_cast<std::int32_t>(guardFactor.size()));
-    const std::int16_t f = state.guardFlag == 1 ? guardFactor.at(i) : openFactor.at(i);
+    const std::int16_t f = state.guarded ? guardFactor.at(i) : openFactor.at(i);
     return rt::CInt(base * f / 10.0);
 }
 
 void endEnemyTurn(BattleState& state)
 {
-    state.guardFlag = 0;
+    state.guarded = false;
 }
 
 void revive(BattleState& state)

@@ -29,15 +29,15 @@ constexpr std::int16_t guardsForFinisher = 20;
 constexpr std::int16_t finisherDamage = 9999;
 constexpr std::int16_t specialMissDamage = 20;
 
-// The form-level integers of the battle. Captions only ever show them; nothing is read back.
+// Everything the battle remembers. Captions only ever show it; nothing is read back.
 struct BattleState {
     std::int16_t playerHp = startingHp;
     std::int16_t specialPower = 0;
     std::int16_t enemyLife = 900;
     std::int16_t hitDamage = 0;
     EnemyAction enemyAction = EnemyAction::NormalAttack;
-    std::int16_t enemyCharged = 0;
-    std::int16_t guardFlag = 0;
+    bool enemyCharged = false; // braced by its stance: its next choice may be the special attack
+    bool guarded = false;      // by a guard or a special attack, until the end of the boss's turn
     std::int16_t guardCount = 0;
 };
 

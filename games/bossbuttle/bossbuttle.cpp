@@ -1,56 +1,35 @@
 #include "games/bossbuttle/bossbuttle.h"
 
-#include "games/bossbuttle/battle_lines.h"
-
 #include "runtime/check.h"
 
-#include <array>
-
-// Timers: interval, and what a tick does. Every one but countdown and typehyozi is a one-shot. Rows are
-// declared in this order, which decides which of two ticks due in the same millisecond runs first.
-//   countdown     1000 ms   the game clock; running out hands over to gameover2
-//   turntimer      400 ms   shows pendingMessage on the message line; enables mesdeletimer
-//   mesdeletimer  1500 ms   clears the message line
-//   tametimer     3000 ms   the charge; enables eneturnwait
-//   kogeki        3000 ms   the normal attack's blow; enables eneturnwait unless the boss falls
-//   tokusyu       3000 ms   restores the background, the special attack's blow (enables eneturnwait
-//                           unless the boss falls), then the power is used up or kept
-//   hyozidele     1500 ms   hides damageenemy
-//   hyozidele2    1500 ms   hides damage
-//   eneturnwait   2000 ms   the boss chooses and speaks (turntimer); enables eneturnwait2
-//   eneturnwait2  1000 ms   the flash in the colour of the boss's action; enables eneturnwait3
-//   eneturnwait3  2000 / 1000 / 3000 ms, set by eneturnwait2 for the action: restores the background;
-//                           enables eneturnwait4
-//   eneturnwait4  1000 ms   the boss's action; a knocked-out heroine revives (two boxes, inside this
-//                           tick); enables eneturnwait5
-//   eneturnwait5  2000 ms   the commands return and the guard drops
-//   loadtime      2500 ms   hides the title card and shows the commands
-//   typezyunbi    4000 ms   stops the clock, shows the empty cut-in; enables typehyozi
-//   typehyozi      600 ms   repeating: the next cut-in frame; after the twelfth, enables typedelewait
-//   typedelewait  2000 ms   hides the cut-in and strikes 9999
-//   cleartimer    1000 ms   the Win banner and the way to the epilogue
+// Timers: interval, what a tick does, and the piece that binds it. Every one is a one-shot but countdown
+// and typehyozi. Rows are declared in this order, which decides which of two ticks due in the same
+// millisecond runs first.
+//   countdown     1000 ms  the game clock; running out hands over to gameover2             TimedGame
+//   turntimer      400 ms  shows the pending line; enables mesdeletimer                   MessageLine
+//   mesdeletimer  1500 ms  wipes the line                                                 MessageLine
+//   tametimer     3000 ms  the charge; starts the boss's turn                             HeroineMoves
+//   kogeki        3000 ms  the normal attack's blow                                       HeroineMoves
+//   tokusyu       3000 ms  the window's colour back, the special attack's blow, the power HeroineMoves
+//   hyozidele     1500 ms  hides damageenemy                                              DamagePopup
+//   hyozidele2    1500 ms  hides damage                                                   DamagePopup
+//   eneturnwait   2000 ms  the boss chooses and says its action; enables eneturnwait2     BossTurn
+//   eneturnwait2  1000 ms  the flash; sets eneturnwait3 to its length and enables it      BossTurn
+//   eneturnwait3  2000 / 1000 / 3000 ms  the window's colour back; enables eneturnwait4   BossTurn
+//   eneturnwait4  1000 ms  the boss's action, perhaps the revival; enables eneturnwait5   BossTurn
+//   eneturnwait5  2000 ms  the commands return and the guard drops                        BossTurn
+//   loadtime      2500 ms  hides the title card and shows the commands                    this screen
+//   typezyunbi    4000 ms  stops the clock, shows the empty cut-in; starts typehyozi      FinisherCutIn
+//   typehyozi      600 ms  twelve ticks, the next frame each; then enables typedelewait   FinisherCutIn
+//   typedelewait  2000 ms  hides the cut-in and strikes 9999                              FinisherCutIn
+//   cleartimer    1000 ms  the Win banner and the way to the epilogue                     this screen
+// A blow to the boss (kogeki, tokusyu, typedelewait) either starts eneturnwait or wins the battle.
 
 namespace rinne {
 namespace {
 using namespace rt;
 using boss::BlowOutcome;
-using boss::EnemyAction;
 using boss::GuardOutcome;
-using boss::chargeLine;
-using boss::enemyLines;
-using boss::guardLine;
-using boss::heroineLines;
-using boss::normalAttackLine;
-using boss::specialAttackLine;
-
-// How long the window keeps the flash of each action, by enemyAction.
-constexpr std::array<int, 3> flashMs = {2000, 1000, 3000};
-
-constexpr int cutInFrames = 12;
-
-constexpr BoxMessage specialAttackMessage{.title = "バトル", .text = "特殊攻撃、発動！！！"};
-constexpr BoxMessage reviveMessage{.title = "復活っ！！", .text = "「まだまだーーーーー！」"};
-constexpr BoxMessage bossAstonishedMessage{.title = "・・・強い・・・！！", .text = "「なにっ？復活だとっ！！」"};
 
 constexpr Rgb damageRed{192, 0, 0};
 
@@ -113,65 +92,60 @@ Layout makeLayout()
 
 } // namespace
 
-Bossbuttle::Bossbuttle(ScreenManager& manager) : TimedGame(manager, "bossbuttle", windowDesign, makeLayout(), timing)
+Bossbuttle::Bossbuttle(ScreenManager& manager)
+    : TimedGame(manager, "bossbuttle", windowDesign, makeLayout(), timing),
+      m_line(label("message"), timer("turntimer"), timer("mesdeletimer")),
+      m_scene{
+          .window = *this,
+          .state = m_battle,
+          .draw = [this](std::int32_t n) { return random().draw(n); },
+          .library = [this]() -> PictureLibrary& { return sozai(); },
+          .hp = label("hp"),
+          .pow = label("pow"),
+          .line = m_line,
+      },
+      m_blowPopup(label("damageenemy"), timer("hyozidele")),
+      m_hitPopup(label("damage"), timer("hyozidele2")),
+      m_bossTurn(m_scene,
+                 {timer("eneturnwait"), timer("eneturnwait2"), timer("eneturnwait3"), timer("eneturnwait4"),
+                  timer("eneturnwait5")},
+                 m_hitPopup, [this] { showCommands(); }),
+      m_heroine(m_scene, {timer("tametimer"), timer("kogeki"), timer("tokusyu")},
+                [this](std::int16_t damage) { blowToBoss(damage); }, [this] { m_bossTurn.start(); }),
+      m_finisher(image("typeimg"), {timer("typezyunbi"), timer("typehyozi"), timer("typedelewait")},
+                 {.library = m_scene.library,
+                  .stopClock = [this] { stopClock(); },
+                  .strike =
+                      [this] {
+                          m_battle.hitDamage = boss::finisherDamage;
+                          blowToBoss(boss::finisherDamage);
+                      }})
 {
-    Command1.onClick([this] { chargeClicked(); });
-    Command2.onClick([this] { attackClicked(); });
-    Command3.onClick([this] { guardClicked(); });
-    Command4.onClick([this] { specialClicked(); });
-    Command5.onClick([this] {
+    chargeButton.onClick([this] {
+        beginExchange();
+        m_heroine.charge();
+    });
+    attackButton.onClick([this] {
+        beginExchange();
+        m_heroine.attack();
+    });
+    guardButton.onClick([this] { guardClicked(); });
+    specialButton.onClick([this] {
+        beginExchange();
+        m_heroine.special();
+    });
+    epilogueButton.onClick([this] {
         RT_CHECK(m_phase == Phase::Won, "the way to the epilogue opens only after the victory");
         leaveWithClock("mesareaepi1", ClockCarry::Nothing);
     });
 
-    turntimer.onTickOnce([this] {
-        message.setCaption(pendingMessage);
-        mesdeletimer.setEnabled(true);
-    });
-    mesdeletimer.onTickOnce([this] { message.setCaption(blankMessage); });
-    tametimer.onTickOnce([this] {
-        boss::chargePower(battle, draws());
-        pow.setNumber(battle.specialPower);
-        eneturnwait.setEnabled(true);
-    });
-    kogeki.onTickOnce([this] { blowToBoss(boss::heroineAttack(battle, draws())); });
-    tokusyu.onTickOnce([this] {
-        restoreBackColor();
-        blowToBoss(boss::heroineSpecialAttack(battle, draws()));
-        boss::useUpSpecialPower(battle, draws());
-        pow.setNumber(battle.specialPower);
-    });
-    hyozidele.onTickOnce([this] { damageenemy.setVisible(false); });
-    hyozidele2.onTickOnce([this] { damage.setVisible(false); });
-    eneturnwait.onTickOnce([this] { enemyTurn(); });
-    eneturnwait2.onTickOnce([this] { flashEnemyAction(); });
-    eneturnwait3.onTickOnce([this] {
-        restoreBackColor();
-        eneturnwait4.setEnabled(true);
-    });
-    eneturnwait4.onTickOnce([this] { enemyStrikes(); });
-    eneturnwait5.onTickOnce([this] { endEnemyTurn(); });
-
-    loadtime.onTickOnce([this] {
-        Image4.setVisible(false);
+    titleCardTimer.onTickOnce([this] {
+        titleCard.setVisible(false);
         showCommands();
     });
-    typezyunbi.onTickOnce([this] {
-        cutInFrame = 0;
-        // Nothing enables the clock again: the remaining time stays as it is until the screen is left.
-        stopClock();
-        typeimg.setVisible(true);
-        typehyozi.setEnabled(true);
-    });
-    typehyozi.onTick([this] { showCutInFrame(); });
-    typedelewait.onTickOnce([this] {
-        typeimg.setVisible(false);
-        battle.hitDamage = boss::finisherDamage;
-        blowToBoss(boss::finisherDamage);
-    });
-    cleartimer.onTickOnce([this] {
-        Image3.setVisible(true);
-        Command5.setVisible(true);
+    winBannerTimer.onTickOnce([this] {
+        winBanner.setVisible(true);
+        epilogueButton.setVisible(true);
     });
 }
 
@@ -179,203 +153,59 @@ void Bossbuttle::formLoad()
 {
     m_phase = Phase::TitleCard;
     random().Randomize();
-    battle = boss::BattleState{};
-    battle.enemyLife = boss::drawEnemyLife(draws());
-    pendingMessage.clear();
-    cutInFrame = 0;
+    m_battle = boss::BattleState{};
+    m_battle.enemyLife = boss::drawEnemyLife(m_scene.draw);
+    m_line.reset();
 }
 
-boss::Draw Bossbuttle::draws()
+void Bossbuttle::beginExchange()
 {
-    return [this](std::int32_t n) { return random().draw(n); };
-}
-
-// --- The heroine's commands --------------------------------------------------------------------------
-
-void Bossbuttle::chargeClicked()
-{
-    startExchange(chargeLine);
-    tametimer.setEnabled(true);
-}
-
-void Bossbuttle::attackClicked()
-{
-    startExchange(normalAttackLine);
-    kogeki.setEnabled(true);
+    RT_CHECK(m_phase == Phase::Commands, "the commands are only shown between exchanges");
+    m_phase = Phase::Exchange;
+    for (CommandButton* command : {&chargeButton, &attackButton, &guardButton, &specialButton})
+        command->setVisible(false);
 }
 
 void Bossbuttle::guardClicked()
 {
-    RT_CHECK(m_phase == Phase::Commands, "the commands are only shown between exchanges");
-    const GuardOutcome outcome = boss::guard(battle);
-    startExchange(guardLine);
-    switch (outcome) {
+    beginExchange();
+    switch (m_heroine.guard()) {
     case GuardOutcome::BossTurn:
-        eneturnwait.setEnabled(true);
+        m_bossTurn.start();
         return;
     case GuardOutcome::Finisher:
-        startFinisher();
+        m_phase = Phase::Finisher;
+        m_finisher.start();
         return;
     }
-}
-
-// The box comes before the line: the heroine's line appears only once the player has closed it.
-void Bossbuttle::specialClicked()
-{
-    RT_CHECK(m_phase == Phase::Commands, "the commands are only shown between exchanges");
-    boss::raiseSpecialGuard(battle);
-    m_phase = Phase::Exchange;
-    hideCommands();
-    pendingMessage = heroineLines[specialAttackLine];
-    msgBox(specialAttackMessage);
-    setBackColor(sozai().kokakulabel.backColor());
-    turntimer.setEnabled(true);
-    tokusyu.setEnabled(true);
-}
-
-void Bossbuttle::startExchange(int heroineLine)
-{
-    RT_CHECK(m_phase == Phase::Commands, "the commands are only shown between exchanges");
-    m_phase = Phase::Exchange;
-    hideCommands();
-    say(heroineLines.at(static_cast<std::size_t>(heroineLine)));
-}
-
-void Bossbuttle::say(const std::string& line)
-{
-    pendingMessage = line;
-    turntimer.setEnabled(true);
-}
-
-void Bossbuttle::hideCommands()
-{
-    for (CommandButton* command : {&Command1, &Command2, &Command3, &Command4})
-        command->setVisible(false);
 }
 
 void Bossbuttle::showCommands()
 {
     m_phase = Phase::Commands;
-    for (CommandButton* command : {&Command1, &Command2, &Command3, &Command4})
+    for (CommandButton* command : {&chargeButton, &attackButton, &guardButton, &specialButton})
         command->setVisible(true);
 }
 
-void Bossbuttle::blowToBoss(std::int16_t d)
+void Bossbuttle::blowToBoss(std::int16_t damage)
 {
-    damageenemy.setNumber(d);
-    damageenemy.setVisible(true);
-    hyozidele.setEnabled(true);
-    switch (boss::hitEnemy(battle, d)) {
+    m_blowPopup.show(damage);
+    switch (boss::hitEnemy(m_battle, damage)) {
     case BlowOutcome::BossBeaten:
         winBattle();
         return;
     case BlowOutcome::BossStands:
-        eneturnwait.setEnabled(true);
+        m_bossTurn.start();
         return;
     }
-}
-
-// --- The boss's turn ---------------------------------------------------------------------------------
-
-void Bossbuttle::enemyTurn()
-{
-    const EnemyAction action = boss::enemyChoice(battle, draws());
-    say(enemyLines.at(static_cast<std::size_t>(action)));
-    eneturnwait2.setEnabled(true);
-}
-
-void Bossbuttle::flashEnemyAction()
-{
-    const auto action = static_cast<int>(battle.enemyAction);
-    setBackColor(sozai().hailabel[action].backColor());
-    eneturnwait3.setInterval(flashMs.at(static_cast<std::size_t>(action)));
-    eneturnwait3.setEnabled(true);
-}
-
-void Bossbuttle::enemyStrikes()
-{
-    const boss::HeroineState heroine = boss::enemyAct(battle, draws());
-    switch (battle.enemyAction) {
-    case EnemyAction::Stance:
-        break;
-    case EnemyAction::NormalAttack:
-        showEnemyHit();
-        break;
-    case EnemyAction::SpecialAttack:
-        pow.setNumber(battle.specialPower);
-        showEnemyHit();
-        break;
-    }
-    switch (heroine) {
-    case boss::HeroineState::KnockedOut:
-        revive();
-        return;
-    case boss::HeroineState::Standing:
-        eneturnwait5.setEnabled(true);
-        return;
-    }
-}
-
-// A miss shows its 0 too; hp may show 0 or less until the revival.
-void Bossbuttle::showEnemyHit()
-{
-    damage.setNumber(battle.hitDamage);
-    damage.setVisible(true);
-    hyozidele2.setEnabled(true);
-    hp.setNumber(battle.playerHp);
-}
-
-void Bossbuttle::endEnemyTurn()
-{
-    showCommands();
-    boss::endEnemyTurn(battle);
-}
-
-void Bossbuttle::restoreBackColor()
-{
-    setBackColor(sozai().backColor());
-}
-
-// --- Finisher, revival and victory -------------------------------------------------------------------
-
-void Bossbuttle::startFinisher()
-{
-    m_phase = Phase::Finisher;
-    typezyunbi.setEnabled(true);
-}
-
-void Bossbuttle::showCutInFrame()
-{
-    typeimg.copyPicture(sozai().typera[cutInFrame]);
-    ++cutInFrame;
-    if (cutInFrame == cutInFrames)
-        endCutIn();
-}
-
-void Bossbuttle::endCutIn()
-{
-    typehyozi.setEnabled(false);
-    typedelewait.setEnabled(true);
 }
 
 void Bossbuttle::winBattle()
 {
     m_phase = Phase::Won;
     clear();
-    Image2.setVisible(false);
-    cleartimer.setEnabled(true);
-}
-
-// Runs inside eneturnwait4's tick, which cannot tick again while the boxes are open: one knock-out,
-// one revival. The clock keeps running meanwhile and may end the game under the boxes.
-void Bossbuttle::revive()
-{
-    msgBox(reviveMessage);
-    msgBox(bossAstonishedMessage);
-    boss::revive(battle);
-    pow.setNumber(battle.specialPower);
-    hp.setNumber(battle.playerHp);
-    eneturnwait5.setEnabled(true);
+    bossPortrait.setVisible(false);
+    winBannerTimer.setEnabled(true);
 }
 
 } // namespace rinne

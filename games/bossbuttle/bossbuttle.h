@@ -1,19 +1,24 @@
 #pragma once
 // The boss battle, the last game: the heroine and the boss trade blows, one exchange at a time, until
-// the boss's life is gone or the clock runs out. An exchange is a chain of one-shot timers (the
-// heroine's line and action, then the boss's choice, flash, pause and hit); the four command buttons
-// are hidden while it runs, so nothing can be clicked into the middle of one. The twentieth guard
-// replaces the boss's turn with the finisher, a letter-by-letter cut-in and 9999 damage; the heroine
-// never falls for good, she revives whenever her hit points run out, so time is the only way to lose.
+// the boss's life is gone or the clock runs out. An exchange is the heroine's command (HeroineMoves),
+// then, if the boss still stands, the boss's turn (BossTurn); the four command buttons are hidden while
+// it runs, so nothing can be clicked into the middle of one. The twentieth guard replaces the boss's
+// turn with the finisher (FinisherCutIn) and its 9999 damage; the heroine never falls for good, she
+// revives whenever her hit points run out, so time is the only way to lose.
 //
-// The rules (the state, the damage tables, the boss's choices) live in boss_rules.h; this screen runs
-// them at the right ticks and shows their results.
+// The rules (the state, the damage tables, the boss's choices) live in boss_rules.h; the pieces run them
+// at the right ticks, and this screen owns the pieces, the phase, the blows to the boss and the victory.
 
 #include "flow/timed_game.h"
+#include "games/bossbuttle/battle_scene.h"
 #include "games/bossbuttle/boss_rules.h"
+#include "games/bossbuttle/boss_turn.h"
+#include "games/bossbuttle/damage_popup.h"
+#include "games/bossbuttle/finisher_cut_in.h"
+#include "games/bossbuttle/heroine_moves.h"
+#include "games/bossbuttle/message_line.h"
 
 #include <cstdint>
-#include <string>
 
 namespace rinne {
 
@@ -31,68 +36,33 @@ private:
         Won,       // the boss is beaten; only the way to the epilogue is left
     };
 
-    void chargeClicked();
-    void attackClicked();
+    void beginExchange();
     void guardClicked();
-    void specialClicked();
-    void startExchange(int heroineLine);
-    void say(const std::string& line);
-    void hideCommands();
     void showCommands();
-
-    void blowToBoss(std::int16_t d);
-    void enemyTurn();
-    void flashEnemyAction();
-    void enemyStrikes();
-    void showEnemyHit();
-    void endEnemyTurn();
-
-    void startFinisher();
-    void showCutInFrame();
-    void endCutIn();
+    void blowToBoss(std::int16_t damage);
     void winBattle();
-    void revive();
 
-    void restoreBackColor();
-    boss::Draw draws();
-
-    rt::CommandButton& Command1 = button("Command1"); // 溜める
-    rt::CommandButton& Command2 = button("Command2"); // 通常攻撃
-    rt::CommandButton& Command3 = button("Command3"); // ガード
-    rt::CommandButton& Command4 = button("Command4"); // 特殊攻撃
-    rt::CommandButton& Command5 = button("Command5"); // エピローグヘ
-    rt::Label& hp = label("hp");
-    rt::Label& pow = label("pow");
-    rt::Label& message = label("message");
-    rt::Label& damage = label("damage");           // the boss's latest hit on the heroine
-    rt::Label& damageenemy = label("damageenemy"); // the heroine's latest blow to the boss
-    rt::Image& Image2 = image("Image2");           // the boss's portrait
-    rt::Image& Image3 = image("Image3");           // the Win banner
-    rt::Image& Image4 = image("Image4");           // the title card
-    rt::Image& typeimg = image("typeimg");         // the finisher's cut-in
-    rt::Timer& turntimer = timer("turntimer");
-    rt::Timer& mesdeletimer = timer("mesdeletimer");
-    rt::Timer& tametimer = timer("tametimer");
-    rt::Timer& kogeki = timer("kogeki");
-    rt::Timer& tokusyu = timer("tokusyu");
-    rt::Timer& hyozidele = timer("hyozidele");
-    rt::Timer& hyozidele2 = timer("hyozidele2");
-    rt::Timer& eneturnwait = timer("eneturnwait");
-    rt::Timer& eneturnwait2 = timer("eneturnwait2");
-    rt::Timer& eneturnwait3 = timer("eneturnwait3");
-    rt::Timer& eneturnwait4 = timer("eneturnwait4");
-    rt::Timer& eneturnwait5 = timer("eneturnwait5");
-    rt::Timer& loadtime = timer("loadtime");
-    rt::Timer& typezyunbi = timer("typezyunbi");
-    rt::Timer& typehyozi = timer("typehyozi");
-    rt::Timer& typedelewait = timer("typedelewait");
-    rt::Timer& cleartimer = timer("cleartimer");
+    rt::CommandButton& chargeButton = button("Command1");
+    rt::CommandButton& attackButton = button("Command2");
+    rt::CommandButton& guardButton = button("Command3");
+    rt::CommandButton& specialButton = button("Command4");
+    rt::CommandButton& epilogueButton = button("Command5");
+    rt::Image& bossPortrait = image("Image2");
+    rt::Image& winBanner = image("Image3");
+    rt::Image& titleCard = image("Image4");
+    rt::Timer& titleCardTimer = timer("loadtime");
+    rt::Timer& winBannerTimer = timer("cleartimer");
 
     Phase m_phase = Phase::TitleCard;
-    boss::BattleState battle;
-    std::string pendingMessage;
-    const std::string blankMessage = " ";
-    std::int16_t cutInFrame = 0;
+    boss::BattleState m_battle;
+    // The pieces, in the order they are built: each takes the ones above it.
+    boss::MessageLine m_line;
+    boss::BattleScene m_scene;
+    boss::DamagePopup m_blowPopup; // the heroine's blow, by the boss
+    boss::DamagePopup m_hitPopup;  // the boss's hit, by the heroine
+    boss::BossTurn m_bossTurn;
+    boss::HeroineMoves m_heroine;
+    boss::FinisherCutIn m_finisher;
 };
 
 } // namespace rinne

@@ -102,14 +102,15 @@ TEST(BossRules, SpecialPowerIsUsedUpNinetyFiveTimesInAHundred)
 TEST(BossRules, BossChoiceDependsOnItsStance)
 {
     struct Case {
-        std::int16_t charged;
+        bool charged;
         std::int32_t r;
         EnemyAction action;
     };
     const Case cases[] = {
-        {0, 0, EnemyAction::Stance},        {0, 3, EnemyAction::Stance},        {0, 4, EnemyAction::NormalAttack},
-        {0, 9, EnemyAction::NormalAttack},  {1, 0, EnemyAction::SpecialAttack}, {1, 1, EnemyAction::SpecialAttack},
-        {1, 2, EnemyAction::NormalAttack},  {1, 9, EnemyAction::NormalAttack},
+        {false, 0, EnemyAction::Stance},       {false, 3, EnemyAction::Stance},
+        {false, 4, EnemyAction::NormalAttack}, {false, 9, EnemyAction::NormalAttack},
+        {true, 0, EnemyAction::SpecialAttack}, {true, 1, EnemyAction::SpecialAttack},
+        {true, 2, EnemyAction::NormalAttack},  {true, 9, EnemyAction::NormalAttack},
     };
     for (const Case& c : cases) {
         BattleState state;
@@ -123,22 +124,23 @@ TEST(BossRules, BossChoiceDependsOnItsStance)
 TEST(BossRules, EnemyDamageFactorsRoundHalvesToEven)
 {
     struct Case {
-        std::int16_t guardFlag;
+        bool guarded;
         std::int32_t i;
         std::int16_t base;
         std::int16_t damage;
     };
     const Case cases[] = {
-        {0, 0, 55, 33},   {0, 0, 99, 59},   {0, 1, 50, 50}, {0, 1, 199, 199}, {0, 2, 51, 26}, {0, 2, 53, 26},
-        {0, 2, 99, 50},   {0, 2, 199, 100}, {0, 0, 150, 90}, {1, 0, 99, 20},  {1, 0, 77, 15}, {1, 1, 199, 0},
-        {1, 2, 51, 26},   {1, 2, 53, 26},   {1, 2, 99, 50},  {1, 2, 199, 100}, {1, 0, 175, 35},
+        {false, 0, 55, 33},  {false, 0, 99, 59},   {false, 1, 50, 50},   {false, 1, 199, 199}, {false, 2, 51, 26},
+        {false, 2, 53, 26},  {false, 2, 99, 50},   {false, 2, 199, 100}, {false, 0, 150, 90},  {true, 0, 99, 20},
+        {true, 0, 77, 15},   {true, 1, 199, 0},    {true, 2, 51, 26},    {true, 2, 53, 26},    {true, 2, 99, 50},
+        {true, 2, 199, 100}, {true, 0, 175, 35},
     };
     for (const Case& c : cases) {
         BattleState state;
-        state.guardFlag = c.guardFlag;
+        state.guarded = c.guarded;
         DrawScript script({{c.i, 3}});
         EXPECT_EQ(rollEnemyDamage(state, c.base, script.draw()), c.damage)
-            << "guard " << c.guardFlag << ", factor " << c.i << ", base " << c.base;
+            << "guarded " << c.guarded << ", factor " << c.i << ", base " << c.base;
     }
 }
 
@@ -148,28 +150,28 @@ TEST(BossRules, BossActions)
     struct Case {
         std::string what;
         EnemyAction action;
-        std::int16_t guardFlag;
+        bool guarded;
         std::vector<ScriptedDraw> draws;
         std::int16_t hitDamage;
-        std::int16_t powerAfter;   // from 7
-        std::int16_t chargedAfter; // from 1
+        std::int16_t powerAfter; // from 7
+        bool chargedAfter;
     };
     const std::vector<Case> cases = {
-        {"stance", EnemyAction::Stance, 0, {}, 0, 7, 1},
-        {"normal miss, no factor drawn", EnemyAction::NormalAttack, 0, {{19, 100}, {49, 50}}, 0, 7, 1},
-        {"normal hit, open", EnemyAction::NormalAttack, 0, {{20, 100}, {49, 50}, {1, 3}}, 99, 7, 1},
-        {"normal hit, guarded to 0", EnemyAction::NormalAttack, 1, {{99, 100}, {0, 50}, {1, 3}}, 0, 7, 1},
-        {"special miss keeps the power", EnemyAction::SpecialAttack, 0, {{14, 100}, {0, 50}}, 0, 7, 0},
-        {"special hit, open, breaks the power", EnemyAction::SpecialAttack, 0, {{15, 100}, {49, 50}, {0, 3}}, 119, 0, 0},
-        {"special hit, guarded, keeps the power", EnemyAction::SpecialAttack, 1, {{15, 100}, {49, 50}, {2, 3}}, 100, 7, 0},
-        {"special hit guarded to 0 keeps the power", EnemyAction::SpecialAttack, 1, {{50, 100}, {10, 50}, {1, 3}}, 0, 7, 0},
+        {"stance", EnemyAction::Stance, false, {}, 0, 7, true},
+        {"normal miss, no factor drawn", EnemyAction::NormalAttack, false, {{19, 100}, {49, 50}}, 0, 7, true},
+        {"normal hit, open", EnemyAction::NormalAttack, false, {{20, 100}, {49, 50}, {1, 3}}, 99, 7, true},
+        {"normal hit, guarded to 0", EnemyAction::NormalAttack, true, {{99, 100}, {0, 50}, {1, 3}}, 0, 7, true},
+        {"special miss keeps the power", EnemyAction::SpecialAttack, false, {{14, 100}, {0, 50}}, 0, 7, false},
+        {"special hit, open, breaks the power", EnemyAction::SpecialAttack, false, {{15, 100}, {49, 50}, {0, 3}}, 119, 0, false},
+        {"special hit, guarded, keeps the power", EnemyAction::SpecialAttack, true, {{15, 100}, {49, 50}, {2, 3}}, 100, 7, false},
+        {"special hit guarded to 0 keeps the power", EnemyAction::SpecialAttack, true, {{50, 100}, {10, 50}, {1, 3}}, 0, 7, false},
     };
     for (const Case& c : cases) {
         BattleState state;
         state.enemyAction = c.action;
-        state.guardFlag = c.guardFlag;
+        state.guarded = c.guarded;
         state.specialPower = 7;
-        state.enemyCharged = c.action == EnemyAction::Stance ? 0 : 1;
+        state.enemyCharged = c.action != EnemyAction::Stance;
         state.hitDamage = c.action == EnemyAction::Stance ? 0 : 55;
         DrawScript script(c.draws);
         EXPECT_EQ(enemyAct(state, script.draw()), HeroineState::Standing) << c.what;
@@ -213,9 +215,9 @@ TEST(BossRules, TheTwentiethGuardUnleashesTheFinisher)
     BattleState state;
     for (int g = 1; g < guardsForFinisher; ++g) {
         ASSERT_EQ(guard(state), GuardOutcome::BossTurn) << "guard " << g;
-        EXPECT_EQ(state.guardFlag, 1);
+        EXPECT_TRUE(state.guarded);
         endEnemyTurn(state);
-        EXPECT_EQ(state.guardFlag, 0);
+        EXPECT_FALSE(state.guarded);
     }
     raiseSpecialGuard(state);
     EXPECT_EQ(state.guardCount, 19) << "a special attack shields but is no guard";

@@ -1,7 +1,7 @@
 // Around the exchanges: the twentieth guard's finisher and its timeline, the revival after a
 // knock-out, and the clock running out at the moments where the battle is waiting on something.
 
-#include "battle_driver.h"
+#include "support/boss_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,18 @@
 
 namespace {
 using namespace rt;
-using namespace boss_testing;
+using namespace testing_support;
 
 // Nineteen guards, with a charge and a normal attack among them: guards count whatever comes between.
 void guardNineteenTimes(Simulation& sim)
 {
-    exchange(sim, guard, bossStance);
+    exchange(sim, guardCommand, bossStance);
     for (int g = 2; g <= 19; ++g) {
         if (g == 8)
-            exchange(sim, charge, std::vector<Draw>{{0, 100}} + bossMisses);
+            exchange(sim, chargeCommand, std::vector<ScriptedDraw>{{0, 100}} + bossMisses);
         if (g == 14)
-            exchange(sim, attack, std::vector<Draw>{{2, 3}, {99, 100}} + bossMisses);
-        exchange(sim, guard, bossMisses);
+            exchange(sim, attackCommand, std::vector<ScriptedDraw>{{2, 3}, {99, 100}} + bossMisses);
+        exchange(sim, guardCommand, bossMisses);
     }
 }
 
@@ -31,12 +31,12 @@ TEST(BossFinisher, TheTwentiethGuardUnleashesTheCutInAndWins)
     Simulation sim(rinne::gameScreens());
     enterBattle(sim, life900);
     guardNineteenTimes(sim);
-    ASSERT_TRUE(commandsShown(sim)) << "the nineteenth guard met an ordinary boss turn";
-    EXPECT_EQ(caption(sim, "damage"), "0");
+    ASSERT_TRUE(bossCommandsShown(sim)) << "the nineteenth guard met an ordinary boss turn";
+    EXPECT_EQ(bossCaption(sim, "damage"), "0");
 
-    Screen& b = battle(sim);
+    Screen& b = bossScreen(sim);
     Screen& library = sim.screen("sozai");
-    sim.click("bossbuttle", guard);
+    sim.click("bossbuttle", guardCommand);
     std::int64_t t = 0;
     auto at = [&](std::int64_t ms) {
         sim.advance(ms - t);
@@ -74,7 +74,7 @@ TEST(BossFinisher, TheTwentiethGuardUnleashesTheCutInAndWins)
     at(14200);
     EXPECT_TRUE(b.image("Image3").visible());
     EXPECT_TRUE(b.button("Command5").visible());
-    EXPECT_FALSE(commandsShown(sim));
+    EXPECT_FALSE(bossCommandsShown(sim));
 
     // The clock stopped with the cut-in: however long the player waits, no time-up.
     EXPECT_EQ(b.label("nokoritimeyou").caption(), frozen);
@@ -94,19 +94,19 @@ TEST(BossRevival, EveryKnockOutRevivesOnceWithTwoBoxes)
     // Longer than eneturnwait4's interval: its tick must still not come round again under the boxes.
     sim.setMessageBoxDelay(5000);
     std::vector<std::string> hpUnderTheBoxes;
-    sim.onMessageBox([&](const MessageBoxRecord&) { hpUnderTheBoxes.push_back(caption(sim, "hp")); });
+    sim.onMessageBox([&](const MessageBoxRecord&) { hpUnderTheBoxes.push_back(bossCaption(sim, "hp")); });
     enterBattle(sim);
-    exchange(sim, charge, std::vector<Draw>{{95, 100}} + bossStance);
-    EXPECT_EQ(caption(sim, "pow"), "3");
+    exchange(sim, chargeCommand, std::vector<ScriptedDraw>{{95, 100}} + bossStance);
+    EXPECT_EQ(bossCaption(sim, "pow"), "3");
     for (int knockOut = 1; knockOut <= 2; ++knockOut) {
         SCOPED_TRACE(knockOut);
         for (int hit = 1; hit <= 4; ++hit)
-            exchange(sim, charge, std::vector<Draw>{{0, 100}} + bossHits99);
-        ASSERT_EQ(caption(sim, "hp"), "84");
+            exchange(sim, chargeCommand, std::vector<ScriptedDraw>{{0, 100}} + bossHits99);
+        ASSERT_EQ(bossCaption(sim, "hp"), "84");
         ASSERT_EQ(sim.messageBoxes().size(), 2u * (knockOut - 1));
 
-        queue(sim, std::vector<Draw>{{0, 100}} + bossHits99);
-        sim.click("bossbuttle", charge);
+        sim.random().queueDraws(std::vector<ScriptedDraw>{{0, 100}} + bossHits99);
+        sim.click("bossbuttle", chargeCommand);
         // Line, charge, boss turn: the hit lands 3 + 2 + 1 + 2 + 1 s after the click; the boxes open there.
         sim.advance(9000);
         ASSERT_EQ(sim.messageBoxes().size(), 2u * knockOut);
@@ -118,12 +118,12 @@ TEST(BossRevival, EveryKnockOutRevivesOnceWithTwoBoxes)
         EXPECT_EQ(second.text, "「なにっ？復活だとっ！！」");
         EXPECT_EQ(second.openedMs, first.closedMs);
         EXPECT_EQ(hpUnderTheBoxes.back(), "-15") << "hp shows the knock-out until the boxes are closed";
-        EXPECT_EQ(caption(sim, "hp"), "480");
-        EXPECT_EQ(caption(sim, "pow"), "3");
+        EXPECT_EQ(bossCaption(sim, "hp"), "480");
+        EXPECT_EQ(bossCaption(sim, "pow"), "3");
         sim.advance(1999);
-        EXPECT_FALSE(commandsShown(sim));
+        EXPECT_FALSE(bossCommandsShown(sim));
         sim.advance(1);
-        EXPECT_TRUE(commandsShown(sim)) << "2 s after the boxes";
+        EXPECT_TRUE(bossCommandsShown(sim)) << "2 s after the boxes";
         sim.advance(10'000);
         EXPECT_EQ(sim.messageBoxes().size(), 2u * knockOut) << "one revival for one knock-out";
         EXPECT_EQ(sim.random().pending(), 0u);
@@ -144,21 +144,21 @@ TEST(BossTimeUp, EndsOnGameover2WhereverTheBattleWaits)
         {"the special-attack box left open",
          [](Simulation& sim) {
              sim.setMessageBoxDelay(hours);
-             queue(sim, {{50, 100}});
-             sim.click("bossbuttle", special);
+             sim.random().queueDraws({{50, 100}});
+             sim.click("bossbuttle", specialCommand);
          }},
         {"the first revival box left open",
          [](Simulation& sim) {
              sim.setMessageBoxDelay([](const MessageBoxRecord& box) { return box.title == "復活っ！！" ? hours : 0; });
              for (int hit = 1; hit <= 4; ++hit)
-                 exchange(sim, charge, std::vector<Draw>{{0, 100}} + bossHits99);
-             queue(sim, std::vector<Draw>{{0, 100}} + bossHits99);
-             sim.click("bossbuttle", charge);
+                 exchange(sim, chargeCommand, std::vector<ScriptedDraw>{{0, 100}} + bossHits99);
+             sim.random().queueDraws(std::vector<ScriptedDraw>{{0, 100}} + bossHits99);
+             sim.click("bossbuttle", chargeCommand);
          }},
         {"the victory display", [](Simulation& sim) {
-             exchange(sim, special, std::vector<Draw>{{1, 100}, {99, 100}} + bossStance);
-             exchange(sim, special, {{1, 100}, {99, 100}});
-             ASSERT_TRUE(battle(sim).button("Command5").visible());
+             exchange(sim, specialCommand, std::vector<ScriptedDraw>{{1, 100}, {99, 100}} + bossStance);
+             exchange(sim, specialCommand, {{1, 100}, {99, 100}});
+             ASSERT_TRUE(bossScreen(sim).button("Command5").visible());
          }},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // one exchange with its draws scripted in the order the battle takes them.
 
 #include "app/screen_list.h"
+#include "runtime/random_source.h"
 #include "runtime/sim/simulation.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,14 @@
 #include <string>
 #include <vector>
 
-namespace boss_testing {
+namespace testing_support {
 
-using Draw = rt::ScriptedDraw;
+using rt::ScriptedDraw;
 
-constexpr const char* charge = "Command1";
-constexpr const char* attack = "Command2";
-constexpr const char* guard = "Command3";
-constexpr const char* special = "Command4";
+constexpr const char* chargeCommand = "Command1";
+constexpr const char* attackCommand = "Command2";
+constexpr const char* guardCommand = "Command3";
+constexpr const char* specialCommand = "Command4";
 
 // Life draws: 0 gives 500, 5 gives 777, 99 gives 900.
 constexpr std::int32_t life500 = 0;
@@ -26,60 +27,56 @@ constexpr std::int32_t life777 = 5;
 constexpr std::int32_t life900 = 99;
 
 // The boss's turns, as the draws that make them.
-const std::vector<Draw> bossStance = {{0, 10}};
+const std::vector<ScriptedDraw> bossStance = {{0, 10}};
 // A normal attack (uncharged or charged choice alike: 9 is a normal attack in both) that misses.
-const std::vector<Draw> bossMisses = {{9, 10}, {0, 100}, {0, 50}};
+const std::vector<ScriptedDraw> bossMisses = {{9, 10}, {0, 100}, {0, 50}};
 // A normal attack of base 99 with factor index 1: 99 open, 0 guarded.
-const std::vector<Draw> bossHits99 = {{9, 10}, {20, 100}, {49, 50}, {1, 3}};
+const std::vector<ScriptedDraw> bossHits99 = {{9, 10}, {20, 100}, {49, 50}, {1, 3}};
 
-inline std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b)
+// One exchange's draws: the heroine's, then the boss's turn.
+inline std::vector<ScriptedDraw> operator+(std::vector<ScriptedDraw> a, const std::vector<ScriptedDraw>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-inline void queue(rt::Simulation& sim, const std::vector<Draw>& draws)
-{
-    sim.random().queueDraws(draws);
-}
-
-inline rt::Screen& battle(rt::Simulation& sim)
+inline rt::Screen& bossScreen(rt::Simulation& sim)
 {
     return sim.screen("bossbuttle");
 }
 
-inline std::string caption(rt::Simulation& sim, const char* label)
+inline std::string bossCaption(rt::Simulation& sim, const char* label)
 {
-    return battle(sim).label(label).caption();
+    return bossScreen(sim).label(label).caption();
 }
 
-inline bool commandsShown(rt::Simulation& sim)
+inline bool bossCommandsShown(rt::Simulation& sim)
 {
-    return battle(sim).button("Command1").visible();
+    return bossScreen(sim).button(chargeCommand).visible();
 }
 
 // Starts on the battle, as the area select enters it, and waits out the title card.
 inline void enterBattle(rt::Simulation& sim, std::int32_t lifeDraw = life900)
 {
-    queue(sim, {{lifeDraw, 100}});
+    sim.random().queueDraws({{lifeDraw, 100}});
     sim.start("bossbuttle");
     sim.advance(2500);
-    ASSERT_TRUE(commandsShown(sim));
+    ASSERT_TRUE(bossCommandsShown(sim));
 }
 
 // Clicks `command` with its draws and the boss's queued, and waits until the commands return or the
 // battle is won. Every scripted draw must have been taken.
-inline void exchange(rt::Simulation& sim, const char* command, const std::vector<Draw>& draws)
+inline void exchange(rt::Simulation& sim, const char* command, const std::vector<ScriptedDraw>& draws)
 {
-    ASSERT_TRUE(commandsShown(sim)) << command;
-    queue(sim, draws);
+    ASSERT_TRUE(bossCommandsShown(sim)) << command;
+    sim.random().queueDraws(draws);
     sim.click("bossbuttle", command);
     for (int step = 0; step < 300; ++step) {
         sim.advance(100);
-        if (!sim.isVisible("bossbuttle") || commandsShown(sim) || battle(sim).button("Command5").visible())
+        if (!sim.isVisible("bossbuttle") || bossCommandsShown(sim) || bossScreen(sim).button("Command5").visible())
             break;
     }
     EXPECT_EQ(sim.random().pending(), 0u) << command << ": a scripted draw was not taken";
 }
 
-} // namespace boss_testing
+} // namespace testing_support
