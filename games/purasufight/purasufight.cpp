@@ -197,9 +197,9 @@ void Purasufight::wrongStep(const Step& step)
 
 // The ladder beside the start square leads onto square 33. It needs her at the start: not lying on a
 // square that broke under her (she is only brought back when wrongwait ticks), and not on the way.
-void Purasufight::ladderShortcut(int index)
+void Purasufight::ladderShortcut(int square)
 {
-    if (index != purasufight::shortcutSquare)
+    if (square != purasufight::shortcutSquare)
         return;
     switch (m_phase) {
     case Phase::KeysComing:

@@ -25,7 +25,7 @@ private:
     void digitKeyClicked(int digit);
     void rightStep(const purasufight::Step& step);
     void wrongStep(const purasufight::Step& step);
-    void ladderShortcut(int index);
+    void ladderShortcut(int square);
     void moveHeroine(const purasufight::Step& step);
     void fallBack();
     void reachGoal();

@@ -141,8 +141,7 @@ public:
     int digitShown(int square)
     {
         const int digit = addition_bridge::digitShown(game(), square);
-        if (digit == addition_bridge::noDigit)
-            ADD_FAILURE() << "square " << square << " shows no panel";
+        EXPECT_NE(digit, addition_bridge::noDigit) << "square " << square << " shows no panel";
         return digit;
     }
 
@@ -150,9 +149,11 @@ public:
     int heroinePlace()
     {
         const rt::Picture heroine = libraryPicture("rinneimg");
-        int drawn = game().image("Image1").picture() == heroine ? 1 : 0;
-        if (drawn == 0)
-            EXPECT_EQ(game().image("Image1").picture(), nullptr);
+        const rt::Picture startPicture = game().image("Image1").picture();
+        int drawn = startPicture == heroine ? 1 : 0;
+        if (drawn == 0) {
+            EXPECT_EQ(startPicture, nullptr) << "Image1";
+        }
         for (int s = 0; s < addition_bridge::squareCount; ++s) {
             const rt::Picture shown = game().image("popimg", s).picture();
             if (shown == heroine)

@@ -109,7 +109,7 @@ public:
         return m_sim.now() - from;
     }
 
-    // Marks a cell and confirms it; `next` is dealt if the pick leads to another turn.
+    // Marks a cell and confirms it.
     void pick(int cell)
     {
         m_sim.click("movemove", "idou", cell);
