@@ -63,7 +63,7 @@ void CatGuessing::startTurn(const Draw& draw)
     m_shownCells = startingCells(m_quotaLeft);
     m_finalCells = m_shownCells;
     swapShuffle(m_finalCells, draw);
-    m_shuffleTicksLeft = static_cast<std::int16_t>(fewestShuffleTicks + draw(extraTicksDrawRange));
+    m_shuffleTicks = fewestShuffleTicks + draw(extraTicksDrawRange);
 }
 
 void CatGuessing::shuffleShown(const Draw& draw)
@@ -71,15 +71,15 @@ void CatGuessing::shuffleShown(const Draw& draw)
     swapShuffle(m_shownCells, draw);
 }
 
-ShuffleStep CatGuessing::shuffleTick(const Draw& draw)
+ShuffleStep CatGuessing::shuffleTick(int tick, const Draw& draw)
 {
-    RT_CHECK(m_shuffleTicksLeft > 0, "a shuffle tick after the cells were covered");
-    --m_shuffleTicksLeft;
-    if (m_shuffleTicksLeft >= 3) {
+    RT_CHECK(tick >= 0 && tick < m_shuffleTicks, "a shuffle tick after the cells were covered");
+    const int ticksLeft = m_shuffleTicks - 1 - tick;
+    if (ticksLeft >= 3) {
         swapShuffle(m_shownCells, draw);
         return ShuffleStep::Rearranged;
     }
-    if (m_shuffleTicksLeft > 0) {
+    if (ticksLeft > 0) {
         m_shownCells = m_finalCells;
         return ShuffleStep::Settled;
     }

@@ -53,7 +53,8 @@ class CatGuessing {
 public:
     std::int16_t quotaLeft() const { return m_quotaLeft; }
     std::int16_t slowdownsLeft() const { return m_slowdownsLeft; }
-    std::int16_t shuffleTicksLeft() const { return m_shuffleTicksLeft; }
+    // How many frames the turn's flicker lasts, the cover included; the screen's timer counts them.
+    int shuffleTicks() const { return m_shuffleTicks; }
     int chosenCell() const { return m_chosenCell; }
     const Cells& shownCells() const { return m_shownCells; }
     const Cells& finalCells() const { return m_finalCells; }
@@ -63,8 +64,10 @@ public:
     void startTurn(const Draw& draw);
     // The first rearrangement, made before the first frame is drawn.
     void shuffleShown(const Draw& draw);
-    // Counts one frame off after the screen has drawn shownCells(), and prepares the next.
-    ShuffleStep shuffleTick(const Draw& draw);
+    // Tick `tick` (0 .. shuffleTicks() - 1) of the flicker, after the screen has drawn shownCells():
+    // prepares the next frame. The last three ticks draw nothing, so the answer stays up for two
+    // frames before the cover.
+    ShuffleStep shuffleTick(int tick, const Draw& draw);
 
     void markCell(int cell);
     Piece judgeChoice() const;
@@ -80,7 +83,7 @@ public:
 private:
     std::int16_t m_quotaLeft = fullQuota;
     std::int16_t m_slowdownsLeft = slowdownsPerStreak;
-    std::int16_t m_shuffleTicksLeft = 0;
+    int m_shuffleTicks = 0;
     int m_chosenCell = 0;
     Cells m_shownCells{};
     Cells m_finalCells{};

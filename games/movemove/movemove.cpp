@@ -1,20 +1,23 @@
 #include "games/movemove/movemove.h"
 
 #include "runtime/check.h"
+#include "runtime/timer_chain.h"
 
 // Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
 // ticks due in the same millisecond runs first. Each step of a turn enables the next, so besides the
 // clock at most one of them runs at a time.
 //   countdown   1000 ms        the game clock; running out hands over to gameover
 //   loadflg     2500 ms        one-shot: hides the title card and deals the first turn
-//   turnatimer  400 ms         one-shot: the first rearrangement; enables turnctimer
-//   turnctimer  40..150 ms     one flicker frame; the last covers the cells and enables turnbtimer. The
-//                              turn sets the interval, the hotspot doubles it
+//   turnatimer  400 ms         one-shot: the first rearrangement; starts turnctimer's counted ticks
+//   turnctimer  40..150 ms     counted, as many ticks as the turn drew: one flicker frame each; the last
+//                              covers the cells and enables turnbtimer. The turn sets the interval, the
+//                              hotspot doubles it
 //   turnbtimer  500 ms         one-shot: shows the ten "ここへ" buttons
-//   rightwait   400 ms         one-shot: a cat: one fewer to go; the next turn, or enables cleartime
-//   bombtime    500 ms         one-shot: shows the Bomb banner; enables bombhukki
+//   rightwait   400 ms         one-shot, enabled by a cat: one fewer to go; the next turn, or the clear,
+//                              which enables cleartime
+//   bombtime    500 ms         one-shot, enabled by a bomb: shows the bomb banner; enables bombhukki
 //   bombhukki   2000 ms        one-shot: the streak starts again; the next turn
-//   cleartime   2000 ms        one-shot: shows the Win banner, the key and the continue button
+//   cleartime   2000 ms        one-shot: shows the win banner, the key and the continue button
 
 namespace rinne {
 namespace {
@@ -106,35 +109,36 @@ Layout makeLayout()
 Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", windowDesign, makeLayout(), timing)
 {
     loadflg.onTickOnce([this] {
-        Image6.setVisible(false);
+        titleCard.setVisible(false);
         startTurn();
     });
+    // A turn, started by startTurn.
     turnatimer.onTickOnce([this] {
         m_game.shuffleShown(draw());
-        turnctimer.setEnabled(true);
+        turnctimer.startTicks(m_game.shuffleTicks());
     });
-    turnctimer.onTick([this] { shuffleTick(); });
+    turnctimer.onTicks([this](int tick) { showFrame(tick); }, [this] { coverCells(); });
     turnbtimer.onTickOnce([this] {
         m_phase = Phase::Choosing;
-        for (Image& button : idou)
+        for (Image& button : hereButtons)
             button.setVisible(true);
     });
     rightwait.onTickOnce([this] { rightPick(); });
-    bombtime.onTickOnce([this] {
-        Image2.setVisible(true);
-        bombhukki.setEnabled(true);
+    // A bomb, started by confirmChoice.
+    chainOneShots({
+        {bombtime, [this] { bombBanner.setVisible(true); }},
+        {bombhukki, [this] { bombRecovery(); }},
     });
-    bombhukki.onTickOnce([this] { bombRecovery(); });
     cleartime.onTickOnce([this] {
-        Image4.setVisible(true);
-        Image5.setVisible(true);
-        Command2.setVisible(true);
+        winBanner.setVisible(true);
+        keyPicture.setVisible(true);
+        continueButton.setVisible(true);
     });
     for (int i = 0; i < cellCount; ++i)
-        idou[i].onClick([this, i] { markCell(i); });
-    Command1.onClick([this] { confirmChoice(); });
-    Image3.onClick([this] { slowDown(); });
-    Command2.onClick([this] {
+        hereButtons[i].onClick([this, i] { markCell(i); });
+    okButton.onClick([this] { confirmChoice(); });
+    slowDownHotspot.onClick([this] { slowDown(); });
+    continueButton.onClick([this] {
         RT_CHECK(m_phase == Phase::Cleared, "the continue button is only shown after the clear");
         leaveWithClock("mesarea6");
     });
@@ -145,7 +149,7 @@ void Movemove::formLoad()
     random().Randomize();
     m_phase = Phase::TitleCard;
     m_game = cats::CatGuessing{};
-    Label3.setNumber(m_game.quotaLeft());
+    quotaLeftLabel.setNumber(m_game.quotaLeft());
 }
 
 cats::Draw Movemove::draw()
@@ -165,27 +169,26 @@ void Movemove::startTurn()
     turnatimer.setEnabled(true);
 }
 
-void Movemove::shuffleTick()
+// Every frame draws the board the rules prepared at the tick before (the first rearrangement, at the
+// first); whether this tick prepares another, the answer or nothing is theirs to say.
+void Movemove::showFrame(int tick)
 {
     for (int i = 0; i < cellCount; ++i)
-        tekiimge[i].copyPicture(sozai().tekiimage[static_cast<int>(m_game.shownCells()[static_cast<std::size_t>(i)])]);
-    switch (m_game.shuffleTick(draw())) {
-    case cats::ShuffleStep::Rearranged:
-    case cats::ShuffleStep::Settled:
-        return;
-    case cats::ShuffleStep::Covered:
-        m_phase = Phase::Covered;
-        for (Image& content : tekiimge)
-            content.setVisible(false);
-        turnbtimer.setEnabled(true);
-        turnctimer.setEnabled(false);
-        return;
-    }
+        cellPictures[i].copyPicture(sozai().tekiimage[static_cast<int>(m_game.shownCells()[static_cast<std::size_t>(i)])]);
+    m_game.shuffleTick(tick, draw());
+}
+
+void Movemove::coverCells()
+{
+    m_phase = Phase::Covered;
+    for (Image& content : cellPictures)
+        content.setVisible(false);
+    turnbtimer.setEnabled(true);
 }
 
 void Movemove::clearMarkers()
 {
-    for (Image& marker : Image1)
+    for (Image& marker : markerSlots)
         marker.copyPicture(sozai().noimg);
 }
 
@@ -195,19 +198,19 @@ void Movemove::markCell(int cell)
 {
     RT_CHECK(m_phase == Phase::Choosing, "the ここへ buttons are only shown while choosing");
     clearMarkers();
-    Image1[cell].copyPicture(sozai().rinneimg);
+    markerSlots[cell].copyPicture(sozai().rinneimg);
     m_game.markCell(cell);
-    Command1.setVisible(true);
+    okButton.setVisible(true);
 }
 
 void Movemove::confirmChoice()
 {
     RT_CHECK(m_phase == Phase::Choosing, "ＯＫ is only shown after a cell was marked");
     m_phase = Phase::Judging;
-    Command1.setVisible(false);
+    okButton.setVisible(false);
     for (int i = 0; i < cellCount; ++i) {
-        idou[i].setVisible(false);
-        tekiimge[i].setVisible(true);
+        hereButtons[i].setVisible(false);
+        cellPictures[i].setVisible(true);
     }
     switch (m_game.judgeChoice()) {
     case Piece::Cat:
@@ -233,7 +236,7 @@ void Movemove::rightPick()
 {
     clearMarkers();
     const cats::StreakStep step = m_game.rightPick();
-    Label3.setNumber(m_game.quotaLeft());
+    quotaLeftLabel.setNumber(m_game.quotaLeft());
     switch (step) {
     case cats::StreakStep::NextTurn:
         startTurn();
@@ -248,10 +251,10 @@ void Movemove::rightPick()
 
 void Movemove::bombRecovery()
 {
-    Image2.setVisible(false);
+    bombBanner.setVisible(false);
     m_game.bombRecovery();
     clearMarkers();
-    Label3.setNumber(m_game.quotaLeft());
+    quotaLeftLabel.setNumber(m_game.quotaLeft());
     startTurn();
 }
 

@@ -26,7 +26,8 @@ private:
     };
 
     void startTurn();
-    void shuffleTick();
+    void showFrame(int tick);
+    void coverCells();
     void markCell(int cell);
     void confirmChoice();
     void rightPick();
@@ -35,17 +36,17 @@ private:
     void clearMarkers();
     cats::Draw draw();
 
-    const rt::ControlArray<rt::Image> Image1 = images("Image1", cats::cellCount);     // marker slots
-    const rt::ControlArray<rt::Image> tekiimge = images("tekiimge", cats::cellCount); // cat or bomb
-    const rt::ControlArray<rt::Image> idou = images("idou", cats::cellCount);         // "ここへ"
-    rt::Label& Label3 = label("Label3"); // quotaLeft
-    rt::CommandButton& Command1 = button("Command1"); // "ＯＫ"
-    rt::CommandButton& Command2 = button("Command2"); // on to mesarea6
-    rt::Image& Image6 = image("Image6"); // the title card
-    rt::Image& Image2 = image("Image2"); // the Bomb banner
-    rt::Image& Image4 = image("Image4"); // the Win banner
-    rt::Image& Image5 = image("Image5"); // key 4
-    rt::Image& Image3 = image("Image3"); // the slow-down hotspot
+    const rt::ControlArray<rt::Image> markerSlots = images("Image1", cats::cellCount);
+    const rt::ControlArray<rt::Image> cellPictures = images("tekiimge", cats::cellCount); // a cat or a bomb
+    const rt::ControlArray<rt::Image> hereButtons = images("idou", cats::cellCount);      // "ここへ"
+    rt::Label& quotaLeftLabel = label("Label3");
+    rt::CommandButton& okButton = button("Command1");
+    rt::CommandButton& continueButton = button("Command2"); // on to mesarea6
+    rt::Image& titleCard = image("Image6");
+    rt::Image& bombBanner = image("Image2");
+    rt::Image& winBanner = image("Image4");
+    rt::Image& keyPicture = image("Image5");
+    rt::Image& slowDownHotspot = image("Image3");
     rt::Timer& loadflg = timer("loadflg");
     rt::Timer& turnatimer = timer("turnatimer");
     rt::Timer& turnctimer = timer("turnctimer");

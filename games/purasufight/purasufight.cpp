@@ -1,6 +1,7 @@
 #include "games/purasufight/purasufight.h"
 
 #include "runtime/check.h"
+#include "runtime/timer_chain.h"
 
 #include <array>
 
@@ -8,9 +9,9 @@
 // ticks due in the same millisecond runs first.
 //   countdown  1000 ms  the game clock; running out hands over to gameover
 //   loadtime   2500 ms  one-shot: hides the title card
-//   sowaitflg  3000 ms  one-shot: shows the ten keys; every new bridge enables it
-//   wrongwait  1000 ms  one-shot: the fall from a broken square back to the start; builds a new bridge,
-//                       which enables sowaitflg
+//   sowaitflg  3000 ms  one-shot: shows the ten keys; enabled at load and by wrongwait
+//   wrongwait  1000 ms  one-shot, enabled by a wrong key: the fall from the broken square back to the
+//                       start onto a new bridge; enables sowaitflg
 //   movewait   2000 ms  one-shot: after the goal, hands over to mesarea7 with the stopped clock
 
 namespace rinne {
@@ -125,41 +126,45 @@ Layout makeLayout()
 
 Purasufight::Purasufight(ScreenManager& manager) : TimedGame(manager, "purasufight", windowDesign, makeLayout(), timing)
 {
-    loadtime.onTickOnce([this] { Image3.setVisible(false); });
-    sowaitflg.onTickOnce([this] {
-        m_phase = Phase::Answering;
-        setKeysVisible(true);
+    loadtime.onTickOnce([this] { titleCard.setVisible(false); });
+    // After a wrong key, started by wrongStep; at load only its second step runs.
+    chainOneShots({
+        {wrongwait, [this] { fallBack(); }},
+        {sowaitflg,
+         [this] {
+             m_phase = Phase::Answering;
+             setKeysVisible(true);
+         }},
     });
-    wrongwait.onTickOnce([this] { fallBack(); });
     movewait.onTickOnce([this] { leaveWithClock("mesarea7"); });
-    for (int k = 0; k < numbutton.size(); ++k)
-        numbutton[k].onClick([this, k] { numbuttonClick(k); });
-    for (int s = 0; s < masuimg.size(); ++s)
-        masuimg[s].onClick([this, s] { ladderShortcut(s); });
+    for (int k = 0; k < digitKeys.size(); ++k)
+        digitKeys[k].onClick([this, k] { digitKeyClicked(k); });
+    for (int s = 0; s < squares.size(); ++s)
+        squares[s].onClick([this, s] { ladderShortcut(s); });
 }
 
 void Purasufight::formLoad()
 {
     random().Randomize();
     buildBridge();
+    sowaitflg.setEnabled(true);
 }
 
-// At load and after every fall: new digits on every square (which also repaints a broken one), the
-// heroine's count back to the start, and the keys 3 s later.
+// At load and after every fall: new digits on every square (which also repaints a broken one) and the
+// heroine's count back to the start; sowaitflg brings the keys.
 void Purasufight::buildBridge()
 {
     m_bridge.build([this](std::int32_t n) { return random().draw(n); });
     for (int s = 0; s < squareCount; ++s)
-        masuimg[s].copyPicture(sozai().purapane[m_bridge.squareDigit(s) - 1]);
+        squares[s].copyPicture(sozai().purapane[m_bridge.squareDigit(s) - 1]);
     m_phase = Phase::KeysComing;
-    sowaitflg.setEnabled(true);
 }
 
-void Purasufight::numbuttonClick(int index)
+void Purasufight::digitKeyClicked(int digit)
 {
     RT_CHECK(m_phase == Phase::Answering, "the keys are only shown while an answer is awaited");
     setKeysVisible(false);
-    const Step step = m_bridge.answer(index);
+    const Step step = m_bridge.answer(digit);
     switch (step.answer) {
     case Answer::Right:
     case Answer::Goal:
@@ -186,15 +191,15 @@ void Purasufight::wrongStep(const Step& step)
 {
     m_phase = Phase::Falling;
     moveHeroine(step);
-    masuimg[step.to].copyPicture(sozai().redimg);
+    squares[step.to].copyPicture(sozai().redimg);
     wrongwait.setEnabled(true);
 }
 
 // The ladder beside the start square leads onto square 33. It needs her at the start: not lying on a
 // square that broke under her (she is only brought back when wrongwait ticks), and not on the way.
-void Purasufight::ladderShortcut(int index)
+void Purasufight::ladderShortcut(int square)
 {
-    if (index != purasufight::shortcutSquare)
+    if (square != purasufight::shortcutSquare)
         return;
     switch (m_phase) {
     case Phase::KeysComing:
@@ -211,18 +216,18 @@ void Purasufight::ladderShortcut(int index)
 
 void Purasufight::moveHeroine(const Step& step)
 {
-    popimg[step.to].copyPicture(sozai().rinneimg);
+    heroinePlaces[step.to].copyPicture(sozai().rinneimg);
     if (step.from == atStart)
-        Image1.copyPicture(sozai().noimg);
+        heroineAtStart.copyPicture(sozai().noimg);
     else
-        popimg[step.from].copyPicture(sozai().noimg);
+        heroinePlaces[step.from].copyPicture(sozai().noimg);
 }
 
 void Purasufight::fallBack()
 {
     RT_CHECK(m_phase == Phase::Falling, "a fall only follows a broken square");
-    popimg[m_bridge.heroinePlace()].copyPicture(sozai().noimg);
-    Image1.copyPicture(sozai().rinneimg);
+    heroinePlaces[m_bridge.heroinePlace()].copyPicture(sozai().noimg);
+    heroineAtStart.copyPicture(sozai().rinneimg);
     buildBridge();
 }
 
@@ -236,7 +241,7 @@ void Purasufight::reachGoal()
 
 void Purasufight::setKeysVisible(bool visible)
 {
-    for (CommandButton& key : numbutton)
+    for (CommandButton& key : digitKeys)
         key.setVisible(visible);
 }
 

@@ -22,20 +22,21 @@ private:
     };
 
     void buildBridge();
-    void numbuttonClick(int index);
+    void digitKeyClicked(int digit);
     void rightStep(const purasufight::Step& step);
     void wrongStep(const purasufight::Step& step);
-    void ladderShortcut(int index);
+    void ladderShortcut(int square);
     void moveHeroine(const purasufight::Step& step);
     void fallBack();
     void reachGoal();
     void setKeysVisible(bool visible);
 
-    const rt::ControlArray<rt::Image> masuimg = images("masuimg", purasufight::squareCount);
-    const rt::ControlArray<rt::Image> popimg = images("popimg", purasufight::squareCount);
-    rt::Image& Image1 = image("Image1"); // the heroine at the start
-    rt::Image& Image3 = image("Image3"); // the title card
-    const rt::ControlArray<rt::CommandButton> numbutton = buttons("numbutton", 10);
+    const rt::ControlArray<rt::Image> squares = images("masuimg", purasufight::squareCount);
+    // Where the heroine stands on each square: half on the square above hers.
+    const rt::ControlArray<rt::Image> heroinePlaces = images("popimg", purasufight::squareCount);
+    rt::Image& heroineAtStart = image("Image1");
+    rt::Image& titleCard = image("Image3");
+    const rt::ControlArray<rt::CommandButton> digitKeys = buttons("numbutton", 10);
     rt::Timer& loadtime = timer("loadtime");
     rt::Timer& sowaitflg = timer("sowaitflg");
     rt::Timer& wrongwait = timer("wrongwait");

@@ -2,26 +2,17 @@
 // machine: the story, the puzzle door, the slot machine under the clock, and the clock carried on.
 
 #include "app/screen_list.h"
-#include "support/shortest_solve.h"
 #include "runtime/sim/simulation.h"
 #include "slotmashine/slot_machine_driver.h"
+#include "support/puzzle_player.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using namespace rt;
+using testing_support::playPuzzle;
 using testing_support::playStoryScreen;
-
-void solvePuzzle(Simulation& sim)
-{
-    sim.advance(2500); // the title card
-    for (const int cell : ninepazzle_testing::shortestSolve())
-        sim.click("ninepazzle", "puzmove", cell);
-    sim.advance(600);
-    ASSERT_TRUE(sim.screen("ninepazzle").button("Command1").visible());
-    sim.click("ninepazzle", "Command1");
-}
 
 TEST(StoryRun, FromTheTitleThroughThePuzzleAndTheSlotMachineToTheNextStoryScreen)
 {
@@ -32,7 +23,7 @@ TEST(StoryRun, FromTheTitleThroughThePuzzleAndTheSlotMachineToTheNextStoryScreen
     playStoryScreen(sim, "mesarea1");
     playStoryScreen(sim, "mesarea2");
     ASSERT_EQ(sim.visibleScreens(), std::vector<std::string>{"ninepazzle"});
-    solvePuzzle(sim);
+    playPuzzle(sim, 0);
     ASSERT_EQ(sim.visibleScreens(), std::vector<std::string>{"mesarea3"});
     EXPECT_EQ(sim.loadedScreens(), std::vector<std::string>{"mesarea3"}) << "the puzzle let the library go";
     playStoryScreen(sim, "mesarea3");

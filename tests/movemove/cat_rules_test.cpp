@@ -2,7 +2,8 @@
 // the frames of the flicker, the streak and the slow-down hotspot's uses.
 
 #include "games/movemove/cat_rules.h"
-#include "movemove/draw_script.h"
+#include "support/cat_screen_driver.h"
+#include "support/draw_script.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,10 @@
 
 namespace {
 using namespace rinne::cats;
-using movemove_test::boardText;
-using movemove_test::DrawScript;
-using movemove_test::swapsWith;
-
-constexpr std::array<int, cellCount> keepEveryCell = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+using testing_support::boardText;
+using testing_support::DrawScript;
+using testing_support::keepEveryCell;
+using testing_support::swapsWith;
 
 // Steps the streak down to the given quota by right picks.
 CatGuessing gameAtQuota(int quota)
@@ -75,7 +75,7 @@ TEST(CatRules, EachQuotaDealsItsBombsFirstAndFlickersAtItsInterval)
         // The answer holds the same pieces, shuffled.
         EXPECT_EQ(std::count(game.finalCells().begin(), game.finalCells().end(), Piece::Bomb), bombsPerTurn(c.quota));
         EXPECT_EQ(std::count(c.starting, c.starting + cellCount, 'B'), bombsPerTurn(c.quota));
-        EXPECT_EQ(game.shuffleTicksLeft(), 26);
+        EXPECT_EQ(game.shuffleTicks(), 26);
         EXPECT_EQ(tickIntervalMs(c.quota), c.intervalMs);
     }
 }
@@ -98,7 +98,7 @@ TEST(CatRules, SevenTicksGiveFiveRandomFramesTheAnswerAndTheCover)
 
     game.startTurn(draw);
     EXPECT_EQ(boardText(game.finalCells()), "CBBBBBBBCC");
-    EXPECT_EQ(game.shuffleTicksLeft(), 7);
+    EXPECT_EQ(game.shuffleTicks(), 7);
     game.shuffleShown(draw);
 
     const char* frames[] = {"BBBBBBBCCC", "BBBBBBCCCB", "BBBBBBCCCB", "BBBBBBCCCB", "BBBBBBCCCB",
@@ -108,10 +108,11 @@ TEST(CatRules, SevenTicksGiveFiveRandomFramesTheAnswerAndTheCover)
                                  ShuffleStep::Covered};
     for (int tick = 0; tick < 7; ++tick) {
         EXPECT_EQ(boardText(game.shownCells()), frames[tick]) << "frame " << tick + 1;
-        EXPECT_EQ(game.shuffleTick(draw), steps[tick]) << "tick " << tick + 1;
+        EXPECT_EQ(game.shuffleTick(tick, draw), steps[tick]) << "tick " << tick + 1;
     }
     EXPECT_TRUE(script.allUsed());
-    EXPECT_EQ(game.shuffleTicksLeft(), 0);
+    // The seventh tick, the cover, is the last one the screen counts.
+    EXPECT_EQ(game.shuffleTicks(), 7);
 }
 
 TEST(CatRules, TheMarkedCellIsJudgedOnTheAnswer)
@@ -126,7 +127,7 @@ TEST(CatRules, TheMarkedCellIsJudgedOnTheAnswer)
     const Draw draw = script.draw();
     game.startTurn(draw);
     game.shuffleShown(draw);
-    while (game.shuffleTick(draw) != ShuffleStep::Covered) {
+    for (int tick = 0; game.shuffleTick(tick, draw) != ShuffleStep::Covered; ++tick) {
     }
 
     game.markCell(1);

@@ -1,7 +1,7 @@
 // What a confirmed pick leads to, on the simulation host: a bomb's banner and the streak started
 // again, the clear with its banner, key and continue button, and time-up from every phase.
 
-#include "tests/movemove/cat_screen_driver.h"
+#include "support/cat_screen_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 using namespace rt;
-using namespace movemove_test;
+using namespace testing_support;
 
 class MovemoveOutcome : public testing::Test {
 protected:
@@ -71,7 +71,7 @@ TEST_F(MovemoveOutcome, SixCatsWinTheKeyAndTheClockRunsUntilThePlayerLeaves)
     EXPECT_TRUE(cats.shows("Image4"));
     EXPECT_TRUE(cats.shows("Image5"));
     EXPECT_TRUE(cats.shows("Command2"));
-    EXPECT_EQ(game().image("Image4").picture(), sim.screen("sozai").image("hanmark", 1).picture());
+    EXPECT_EQ(game().image("Image4").picture(), libraryPicture("hanmark", 1));
     EXPECT_FALSE(cats.shows("idou", 0));
     EXPECT_FALSE(cats.shows("Command1"));
 

@@ -3,13 +3,13 @@
 
 #include "support/area_select.h"
 #include "support/story_play.h"
-#include "tests/movemove/cat_screen_driver.h"
+#include "support/cat_screen_driver.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using namespace rt;
-using namespace movemove_test;
+using namespace testing_support;
 using testing_support::clickThroughText;
 using testing_support::playStoryScreen;
 

@@ -2,13 +2,13 @@
 // card, the flicker and its one frame of answer, the buttons, marking, the boards of each quota and
 // the slow-down hotspot.
 
-#include "tests/movemove/cat_screen_driver.h"
+#include "support/cat_screen_driver.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using namespace rt;
-using namespace movemove_test;
+using namespace testing_support;
 
 class MovemoveTurn : public testing::Test {
 protected:

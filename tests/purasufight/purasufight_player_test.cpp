@@ -60,21 +60,21 @@ TEST(AdditionBridgePlayer, CrossesEveryBridgeOfTheSeedsIntoTheSeventhStoryScreen
         ASSERT_EQ(sim->visibleScreens(), std::vector<std::string>{"purasufight"});
         std::vector<int> bridge;
         for (int s = 0; s < testing_support::addition_bridge::squareCount; ++s)
-            bridge.push_back(digitShown(*sim, s));
+            bridge.push_back(digitShown(sim->screen("purasufight"), s));
         firstBridges.insert(bridge);
         if (c.before != Before::Nothing) {
             sim->advance(keysAfterLoadMs);
             int lastDigit = 0;
             for (int s = 0; s < (c.before == Before::Slip ? 1 : 3); ++s) {
-                const int digit = digitShown(*sim, s);
+                const int digit = digitShown(sim->screen("purasufight"), s);
                 ASSERT_GE(digit, 1);
                 lastDigit = (lastDigit + digit) % 10;
                 sim->click("purasufight", "numbutton", c.before == Before::Slip ? (lastDigit + 1) % 10 : lastDigit);
             }
             if (c.before == Before::Slip)
-                ASSERT_EQ(digitShown(*sim, 0), testing_support::addition_bridge::brokenDigit);
+                ASSERT_EQ(digitShown(sim->screen("purasufight"), 0), testing_support::addition_bridge::brokenDigit);
             else
-                ASSERT_EQ(testing_support::addition_bridge::heroinePlace(*sim), 2);
+                ASSERT_EQ(testing_support::addition_bridge::heroinePlace(sim->screen("purasufight")), 2);
         }
         ASSERT_EQ(playAdditionBridge(*sim, reactionMs), AdditionBridgeResult::Cleared);
         const std::int64_t took = sim->now();

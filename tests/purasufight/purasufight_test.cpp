@@ -1,12 +1,13 @@
 // The addition fight played through its keys and squares on the simulation host, with every bridge
 // scripted digit by digit.
 
-#include "purasufight/bridge_driver.h"
+#include "support/bridge_driver.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace bridge_testing;
+using namespace testing_support;
+using namespace testing_support::addition_bridge;
 
 TEST(Purasufight, TheTitleCardGoesAndTheKeysComeThreeSecondsAfterTheBuild)
 {
@@ -15,7 +16,7 @@ TEST(Purasufight, TheTitleCardGoesAndTheKeysComeThreeSecondsAfterTheBuild)
     d.start();
     for (int s = 0; s < squareCount; ++s)
         EXPECT_EQ(d.digitShown(s), bridgeOf(digits)[s]) << "square " << s;
-    EXPECT_EQ(d.heroinePlace(), heroineAtStart);
+    EXPECT_EQ(d.heroinePlace(), atStart);
     EXPECT_TRUE(d.game().image("Image3").visible());
     d.sim.advance(titleCardMs - 1);
     EXPECT_TRUE(d.game().image("Image3").visible());
@@ -72,7 +73,7 @@ TEST(Purasufight, AWrongKeyBreaksTheSquareAndTheFallBringsANewBridge)
         d.sim.advance(999);
         EXPECT_EQ(d.heroinePlace(), c.brokenSquare);
         d.sim.advance(1);
-        EXPECT_EQ(d.heroinePlace(), heroineAtStart) << "back at the start after one second";
+        EXPECT_EQ(d.heroinePlace(), atStart) << "back at the start after one second";
         for (int s = 0; s < squareCount; ++s)
             EXPECT_EQ(d.digitShown(s), bridgeOf(next)[s]) << "square " << s << " of the new bridge";
         d.sim.advance(2999);
@@ -149,7 +150,7 @@ TEST(Purasufight, TheLadderWorksOnlyWhileSheStandsAtTheStart)
         d.waitForKeys();
         for (int s : {0, 32, 34, 42})
             d.sim.click("purasufight", "masuimg", s);
-        EXPECT_EQ(d.heroinePlace(), heroineAtStart);
+        EXPECT_EQ(d.heroinePlace(), atStart);
     }
     {
         // She lies on the broken first square until the fall brings her back; only then is the ladder
@@ -163,7 +164,7 @@ TEST(Purasufight, TheLadderWorksOnlyWhileSheStandsAtTheStart)
         EXPECT_EQ(d.heroinePlace(), 0);
         d.queueBridge({});
         d.sim.advance(1000);
-        EXPECT_EQ(d.heroinePlace(), heroineAtStart);
+        EXPECT_EQ(d.heroinePlace(), atStart);
         d.sim.click("purasufight", "masuimg", 33);
         EXPECT_EQ(d.heroinePlace(), 33);
     }

@@ -1,14 +1,15 @@
 // The addition fight inside the run: entered from the sixth story screen by its button with the clock
 // carried, crossed, and left for the seventh; and entered from the area select.
 
-#include "purasufight/bridge_driver.h"
+#include "support/bridge_driver.h"
 #include "support/area_select.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace bridge_testing;
+using namespace testing_support;
+using namespace testing_support::addition_bridge;
 
 TEST(PurasufightRun, FromTheSixthStoryScreenAcrossTheBridgeToTheSeventh)
 {

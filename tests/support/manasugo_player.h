@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace testing_support {
 
@@ -35,12 +36,9 @@ constexpr int sugorokuChallengeFromPercent = 25;
 // -1 when it carries none of them.
 inline int sugorokuPercentUnderPiece(rt::Simulation& sim)
 {
-    const auto square = sim.screen("manasugo").image("masupic", 0).picture();
-    for (int k = 0; k < static_cast<int>(sugorokuPrintedPercent.size()); ++k) {
-        if (square == libraryPicture("parpane", k))
-            return sugorokuPrintedPercent[k];
-    }
-    return -1;
+    const rt::Picture square = sim.screen("manasugo").image("masupic", 0).picture();
+    const std::optional<int> pane = libraryIndexOf(square, "parpane", static_cast<int>(sugorokuPrintedPercent.size()));
+    return pane ? sugorokuPrintedPercent[static_cast<std::size_t>(*pane)] : -1;
 }
 
 // From anywhere on `manasugo` (title card, mid-throw, the red pause, the key won) to the end of the

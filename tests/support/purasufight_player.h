@@ -12,7 +12,7 @@
 // message-box delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
-#include "support/library_pictures.h"
+#include "support/bridge_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,63 +23,6 @@
 namespace testing_support {
 
 enum class AdditionBridgeResult { Cleared, TimeUp };
-
-namespace addition_bridge {
-
-constexpr int squareCount = 43;
-constexpr int ladderSquare = 33;
-constexpr int atStart = -1;
-constexpr int nowhere = -2;
-constexpr int brokenDigit = 0;
-constexpr int noDigit = -1;
-
-// The digit 1..9 a square's picture bears, brokenDigit for the red square, noDigit for anything else.
-inline int digitShown(rt::Simulation& sim, int square)
-{
-    const rt::Picture shown = sim.screen("purasufight").image("masuimg", square).picture();
-    if (shown == libraryPicture("redimg"))
-        return brokenDigit;
-    for (int k = 0; k < 9; ++k) {
-        if (shown == libraryPicture("purapane", k))
-            return k + 1;
-    }
-    return noDigit;
-}
-
-// Where the heroine is drawn: atStart, a square, or nowhere.
-inline int heroinePlace(rt::Simulation& sim)
-{
-    rt::Screen& game = sim.screen("purasufight");
-    const rt::Picture heroine = libraryPicture("rinneimg");
-    if (game.image("Image1").picture() == heroine)
-        return atStart;
-    for (int s = 0; s < squareCount; ++s) {
-        if (game.image("popimg", s).picture() == heroine)
-            return s;
-    }
-    return nowhere;
-}
-
-inline bool keysShown(rt::Simulation& sim)
-{
-    rt::Screen& game = sim.screen("purasufight");
-    for (int k = 0; k < 10; ++k) {
-        if (!game.button("numbutton", k).visible())
-            return false;
-    }
-    return true;
-}
-
-inline bool anySquareBroken(rt::Simulation& sim)
-{
-    for (int s = 0; s < squareCount; ++s) {
-        if (digitShown(sim, s) == brokenDigit)
-            return true;
-    }
-    return false;
-}
-
-} // namespace addition_bridge
 
 // From anywhere on `purasufight` (title card, keys coming, mid-bridge, mid-fall) to the end of the game:
 // Cleared once `mesarea7` is shown, TimeUp once `gameover` is. `reactionMs` is how long the player takes
@@ -106,17 +49,17 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
         if (game.image("Image3").visible())
             continue; // the title card hides the bridge
         // A broken square: she lies on it until the fall brings her back to a new bridge.
-        if (anySquareBroken(sim))
+        if (anySquareBroken(game))
             continue;
-        int place = heroinePlace(sim);
+        int place = heroinePlace(game);
         if (place == atStart) {
             lastDigit = 0;
             countedTo = atStart;
             if (game.image("Image4").visible()) {
                 sim.click("purasufight", "masuimg", ladderSquare);
-                place = heroinePlace(sim);
+                place = heroinePlace(game);
                 if (place == ladderSquare) {
-                    lastDigit = digitShown(sim, ladderSquare);
+                    lastDigit = digitShown(game, ladderSquare);
                     countedTo = ladderSquare;
                 }
             }
@@ -128,20 +71,20 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
             const int from = place >= ladderSquare ? ladderSquare : 0;
             lastDigit = 0;
             for (int s = from; s <= place; ++s)
-                lastDigit = (lastDigit + digitShown(sim, s)) % 10;
+                lastDigit = (lastDigit + digitShown(game, s)) % 10;
             countedTo = place;
         }
-        if (!keysShown(sim))
+        if (!keysShown(game))
             continue;
         const int next = place + 1;
-        const int digit = digitShown(sim, next);
+        const int digit = digitShown(game, next);
         if (digit < 1) {
             ADD_FAILURE() << "square " << next << " shows no digit";
             return AdditionBridgeResult::TimeUp;
         }
         const int key = (lastDigit + digit) % 10;
         sim.click("purasufight", "numbutton", key);
-        if (sim.isVisible("purasufight") && heroinePlace(sim) == next) {
+        if (sim.isVisible("purasufight") && heroinePlace(game) == next) {
             lastDigit = key;
             countedTo = next;
         }

@@ -15,9 +15,7 @@ namespace testing_support {
 inline void playPuzzle(rt::Simulation& sim, std::int64_t reactionMs = 300)
 {
     sim.advance(2500 + reactionMs); // the title card
-    // The search visits every position of the board: do it once for all the runs of a test.
-    static const std::vector<int> solve = ninepazzle_testing::shortestSolve();
-    for (const int cell : solve) {
+    for (const int cell : ninepazzle_testing::shortestSolve()) {
         sim.click("ninepazzle", "puzmove", cell);
         sim.advance(reactionMs);
     }

@@ -6,6 +6,7 @@
 #include "app/screen_list.h"
 #include "games/movemove/cat_rules.h"
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,28 @@
 #include <string>
 #include <vector>
 
-namespace movemove_test {
+namespace testing_support {
 
 using Swaps = std::array<int, rinne::cats::cellCount>;
+
+// The ten draws of one swapShuffle: the cell each cell in turn is swapped with.
+inline std::vector<rt::ScriptedDraw> swapsWith(const Swaps& cells)
+{
+    std::vector<rt::ScriptedDraw> draws;
+    for (int j : cells)
+        draws.push_back({j, rinne::cats::cellCount});
+    return draws;
+}
+
+// "BBBBBBBCCC": one letter per cell, the way the tests write boards.
+inline std::string boardText(const rinne::cats::Cells& cells)
+{
+    std::string text;
+    for (rinne::cats::Piece p : cells)
+        text += p == rinne::cats::Piece::Cat ? 'C' : 'B';
+    return text;
+}
+
 // Swapping each cell with itself leaves a board as it is: the answer is then the starting board, with
 // the cats in the last cells, and cell 9 always holds one.
 constexpr Swaps keepEveryCell = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -38,18 +58,14 @@ public:
     rt::Screen& game() { return m_sim.screen("movemove"); }
     bool shows(const char* control, int index = rt::notAnArray) { return game().find(control, index)->visible(); }
 
-    void queueSwaps(const Swaps& swaps)
-    {
-        for (int j : swaps)
-            m_sim.random().queueDraw(j, rinne::cats::cellCount);
-    }
     void queueTurn(const TurnScript& turn = {})
     {
-        queueSwaps(turn.answer);
-        m_sim.random().queueDraw(turn.extraTicks, rinne::cats::extraTicksDrawRange);
+        m_sim.random().queueDraws(swapsWith(turn.answer));
+        m_sim.random().queueDraws({{turn.extraTicks, rinne::cats::extraTicksDrawRange}});
         const int rearrangements = rinne::cats::fewestShuffleTicks + turn.extraTicks - 2;
         for (int k = 0; k < rearrangements; ++k)
-            queueSwaps(k < static_cast<int>(turn.frames.size()) ? turn.frames[static_cast<std::size_t>(k)] : keepEveryCell);
+            m_sim.random().queueDraws(
+                swapsWith(k < static_cast<int>(turn.frames.size()) ? turn.frames[static_cast<std::size_t>(k)] : keepEveryCell));
     }
 
     // One letter per cell: C a cat, B a bomb, - a hidden cell. The pictures are those of the library
@@ -61,9 +77,9 @@ public:
             const rt::Image& cell = game().image("tekiimge", i);
             if (!cell.visible())
                 text += '-';
-            else if (cell.picture() == rt::picture("sozai_tekiimage_0"))
+            else if (cell.picture() == libraryPicture("tekiimage", 0))
                 text += 'C';
-            else if (cell.picture() == rt::picture("sozai_tekiimage_1"))
+            else if (cell.picture() == libraryPicture("tekiimage", 1))
                 text += 'B';
             else
                 text += '?';
@@ -75,7 +91,7 @@ public:
     {
         int marked = -1;
         for (int i = 0; i < rinne::cats::cellCount; ++i) {
-            if (game().image("Image1", i).picture() == rt::picture("sozai_rinneimg")) {
+            if (game().image("Image1", i).picture() == libraryPicture("rinneimg")) {
                 EXPECT_EQ(marked, -1) << "two markers";
                 marked = i;
             }
@@ -93,7 +109,7 @@ public:
         return m_sim.now() - from;
     }
 
-    // Marks a cell and confirms it; `next` is dealt if the pick leads to another turn.
+    // Marks a cell and confirms it.
     void pick(int cell)
     {
         m_sim.click("movemove", "idou", cell);
@@ -121,4 +137,4 @@ private:
     rt::Simulation& m_sim;
 };
 
-} // namespace movemove_test
+} // namespace testing_support
