@@ -1,7 +1,7 @@
 // A spin of the slot machine as the player sees it: the title card, the buttons and their timing, free
 // and controlled stops, the middle reel's slide, and where each scripted draw leads.
 
-#include "slotmashine/slot_machine_driver.h"
+#include "support/slot_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-using namespace slot_testing;
+using namespace testing_support;
 
 const std::string assistTitle = "お助けキャラ？";
 const std::string teaseTitle = "期待度アップ？";
@@ -104,7 +104,7 @@ TEST(SlotMachineScreen, WhereEachDrawLeads)
 {
     struct Case {
         const char* what;
-        std::vector<Draw> draws;
+        std::vector<ScriptedDraw> draws;
         std::vector<int> reels;  // after the third stop
         int middleOnItsStop;     // reel 1 right after its press: short of its target when it slides
         std::vector<std::string> titles;
@@ -200,7 +200,7 @@ TEST(SlotMachineScreen, AfterTheThirdStopNoButtonShowsUntilTheOutcomeActs)
 TEST(SlotMachineScreen, TheMiddleReelSlidesOnToItsTarget)
 {
     struct Case {
-        std::vector<Draw> draws;
+        std::vector<ScriptedDraw> draws;
         std::vector<int> middleSteps; // where it stops, then each 40 ms step
     };
     const std::vector<Case> cases = {
@@ -252,7 +252,7 @@ TEST(SlotMachineScreen, EqualSymbolsLinedUpByTimingCount)
 {
     struct Case {
         std::vector<int> stopOn;
-        std::vector<Draw> chance;
+        std::vector<ScriptedDraw> chance;
         After after;
     };
     const std::vector<Case> cases = {
