@@ -20,9 +20,9 @@ namespace {
 using namespace rt;
 using slot::Announcement;
 using slot::ControlMode;
+using slot::reelCount;
 using slot::SpinOutcome;
 
-using slot::reelCount;
 constexpr std::array<int, reelCount> reelIntervalsMs = {34, 40, 46};
 constexpr std::array<int, reelCount> reelLeftPx = {104, 208, 312};
 constexpr int startToStopMs = 400;

@@ -294,3 +294,36 @@ TEST(SlotMachineScreen, ReelsTurnOnFromWhereTheLastSpinLeftThem)
 }
 
 } // namespace
+
+namespace {
+
+// The hidden labels show what each START decided: nothing reads them in the game any more, so only
+// this keeps them telling a recording what they always told it.
+TEST(SlotMachineScreen, HiddenLabelsShowEachStartsDecision)
+{
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDraw> draws;
+        const char* mode;
+        std::vector<std::string> targets;
+    };
+    const std::vector<Case> cases = {
+        {"controlled miss", missingSpin(), "1", {"1", "2", "3"}},
+        {"free spin: the targets of the spin before stay", {{10000, spinRange}}, "0", {"1", "2", "3"}},
+        {"assist", {{0, spinRange}}, "2", {"5", "5", "5"}},
+        {"slide: the middle target parked three on", {{30000, spinRange}, {67, targetRange}, {15, teaseRange}}, "1", {"7", "3", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotMachineDriver game;
+        game.waitForTitleCard();
+        game.spin(missingSpin());
+        game.sim.advance(1000);
+        game.pressStart(c.draws);
+        EXPECT_EQ(game.slot().label("Label2").caption(), c.mode);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(game.slot().label("seigyo", k).caption(), c.targets[k]) << "reel " << k;
+    }
+}
+
+} // namespace
