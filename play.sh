@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINNE_TESTS=OFF > /dev/null
-cmake --build build-release --target rinne-rescue
+# The game preset (CMakePresets.json): build-release, Release, no tests.
+cmake --preset game > /dev/null
+cmake --build --preset game
 exec ./build-release/rinne-rescue "$@"

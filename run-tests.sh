@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINNE_SANITIZE=ON > /dev/null
-cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
+# The tests-sanitize preset (CMakePresets.json): build-tests, RelWithDebInfo, RINNE_SANITIZE=ON.
+cmake --preset tests-sanitize > /dev/null
+cmake --build --preset tests-sanitize
+ctest --preset tests-sanitize -j "$(nproc)"

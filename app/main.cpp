@@ -23,12 +23,13 @@
 namespace {
 
 const char* const usage =
-    "Usage: rinne-rescue [--seed N] [--speed F] [--record FILE]\n"
+    "Usage: rinne-rescue [--scale N] [--seed N] [--speed F] [--record FILE]\n"
     "       rinne-rescue --replay FILE [--headless | --speed F]\n"
     "\n"
     "A rescue story in Japanese with seven mini-games, under a thirty-minute game clock.\n"
-    "The game needs neither option; they exist for testing and replays.\n"
+    "The game needs no option; --scale is for large screens, the others for testing and replays.\n"
     "\n"
+    "  --scale N  show every window N times as large (1 to 4), with sharp pictures and text\n"
     "  --seed N   make every reseed of the random source derive from N, so the same seed and\n"
     "             the same clicks at the same times replay the same run\n"
     "  --speed F  run the game's clock F times faster (1 to 100): every interval, wait and tick\n"
@@ -41,9 +42,13 @@ const char* const usage =
     "             screens visited and how the run ended\n"
     "  --exit-after-first-paint\n"
     "             quit as soon as the first window has painted (start-up benchmarks)\n"
-    "  --help     show this text\n";
+    "  --version  print the version\n"
+    "  --help     show this text\n"
+    "\n"
+    "To report a problem, start the game with --record FILE and attach FILE to the report.\n";
 
 struct Options {
+    std::optional<int> scale;
     std::optional<std::uint64_t> seed;
     std::optional<double> speed;
     const char* recordPath = nullptr;
@@ -79,8 +84,27 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             exitCode = 0;
             return false;
         }
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--seed" && hasValue) {
+        if (arg == "--version") {
+            std::printf("rinne-rescue %s\n", RINNE_VERSION);
+            exitCode = 0;
+            return false;
+        }
+        const bool takesValue = arg == "--scale" || arg == "--seed" || arg == "--speed" || arg == "--record" ||
+                                arg == "--replay";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "rinne-rescue: %s needs a value (see --help)\n", argv[i]);
+            exitCode = 2;
+            return false;
+        }
+        if (arg == "--scale") {
+            int scale = 0;
+            if (!parse(argv[++i], scale) || scale < 1 || scale > 4) {
+                std::fprintf(stderr, "rinne-rescue: --scale takes a whole number from 1 to 4, not '%s'\n", argv[i]);
+                exitCode = 2;
+                return false;
+            }
+            options.scale = scale;
+        } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!parse(argv[++i], seed)) {
                 std::fprintf(stderr, "rinne-rescue: --seed takes a whole number, not '%s'\n", argv[i]);
@@ -88,7 +112,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return false;
             }
             options.seed = seed;
-        } else if (arg == "--speed" && hasValue) {
+        } else if (arg == "--speed") {
             double speed = 0;
             if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0) {
                 std::fprintf(stderr, "rinne-rescue: --speed takes a number from 1 to 100, not '%s'\n", argv[i]);
@@ -96,16 +120,16 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return false;
             }
             options.speed = speed;
-        } else if (arg == "--record" && hasValue) {
+        } else if (arg == "--record") {
             options.recordPath = argv[++i];
-        } else if (arg == "--replay" && hasValue) {
+        } else if (arg == "--replay") {
             options.replayPath = argv[++i];
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--exit-after-first-paint") {
             options.exitAfterFirstPaint = true;
         } else {
-            std::fprintf(stderr, "rinne-rescue: unknown option '%s'\n\n%s", argv[i], usage);
+            std::fprintf(stderr, "rinne-rescue: unknown option '%s' (see --help)\n", argv[i]);
             exitCode = 2;
             return false;
         }
@@ -117,6 +141,8 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
         conflict = "a replay takes its seed from the recording and records nothing";
     else if (options.headless && options.speed)
         conflict = "a headless replay runs as fast as it can; --speed is for replays in windows";
+    else if (options.headless && options.scale)
+        conflict = "a headless replay has no windows to scale";
     if (conflict) {
         std::fprintf(stderr, "rinne-rescue: %s\n", conflict);
         exitCode = 2;
@@ -155,6 +181,10 @@ int main(int argc, char** argv)
         }
     }
 
+    // Every window, picture and text at N times its size: Qt scales the whole program, and the host draws
+    // the pictures from their 2x renderings above a ratio of 1, so nothing is enlarged pixel by pixel.
+    if (options.scale)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*options.scale));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("rinne-rescue"));
     app.setDesktopFileName(QStringLiteral("io.github.rinnerescue.RinneRescue"));

@@ -170,7 +170,7 @@ private:
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
 };
 
-// A periodic timer. Its schedule lives in the ScreenManager, which implements the tick rules once
+// A periodic timer. Its schedule lives in the TimerSchedule, which implements the tick rules once
 // for every host: a full interval after each start, no catch-up ticks, no tick while its own handler
 // runs (for instance while that handler waits in a message box).
 class Timer : public Control {
@@ -197,12 +197,12 @@ public:
     void startTicks(int count);
     const Handler& tickHandler() const { return m_tick; }
 
-    // Schedule state, kept by the ScreenManager.
+    // Schedule state, kept by the TimerSchedule.
     bool isArmed() const { return m_enabled && m_intervalMs > 0 && m_live; }
     std::int64_t dueMs() const { return m_dueMs; }
 
 private:
-    friend class ScreenManager;
+    friend class TimerSchedule;
     void restart();
 
     int m_intervalMs = 0;
@@ -211,7 +211,6 @@ private:
     bool m_inHandler = false;
     std::int64_t m_dueMs = 0;
     std::uint64_t m_generation = 0; // bumped by every restart, so a handler's own restart is kept
-    std::uint64_t m_sequence = 0;   // creation order: ties between due ticks go to the older timer
     Handler m_tick;
     int m_ticksWanted = 0; // counted ticks: how many this run, and how many so far
     int m_ticksDone = 0;

@@ -326,8 +326,6 @@ ScreenVocabulary vocabularyOf(const std::vector<ScreenEntry>& screens)
     ScreenManager manager(host, random, screens);
     ScreenVocabulary vocabulary;
     for (const ScreenEntry& entry : screens) {
-        if (!entry.make)
-            continue;
         auto& controls = vocabulary[entry.name];
         const std::unique_ptr<Screen> screen = entry.make(manager);
         for (const Control* control : screen->controls())

@@ -5,7 +5,6 @@
 #include "runtime/ui_host.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace rt {
 
@@ -49,6 +48,8 @@ private:
 ScreenManager::ScreenManager(UiHost& host, RandomSource& random, std::vector<ScreenEntry> screens)
     : m_host(host), m_random(random), m_entries(std::move(screens))
 {
+    for (const ScreenEntry& e : m_entries)
+        RT_CHECK(static_cast<bool>(e.make), "a screen in the list has no way to be made");
 }
 
 ScreenManager::~ScreenManager()
@@ -88,11 +89,6 @@ const ScreenEntry& ScreenManager::entry(std::string_view name) const
     return *found;
 }
 
-bool ScreenManager::isBuilt(std::string_view name) const
-{
-    return static_cast<bool>(entry(name).make);
-}
-
 Screen* ScreenManager::loaded(std::string_view name) const
 {
     for (const auto& screen : m_loaded) {
@@ -120,7 +116,6 @@ Screen& ScreenManager::loadScreen(std::string_view name)
     if (Screen* screen = loaded(name))
         return *screen;
     const ScreenEntry& e = entry(name);
-    RT_CHECK(static_cast<bool>(e.make), "loading a screen that is not built");
     EventScope scope(*this);
     m_loaded.push_back(e.make(*this));
     Screen& screen = *m_loaded.back();
@@ -171,11 +166,6 @@ void ScreenManager::handOver(Screen& from, std::string_view target, const std::f
     // A handler whose screen is gone (time ran out while it waited in a message box) moves nothing on.
     if (!from.isLoaded())
         return;
-    if (!isBuilt(target)) {
-        std::fprintf(stderr, "rinne-rescue: %.*s is not built yet; staying on %s\n", static_cast<int>(target.size()),
-                     target.data(), from.name().c_str());
-        return;
-    }
     EventScope scope(*this);
     showScreen(target);
     Screen* shown = loaded(target);
@@ -186,49 +176,65 @@ void ScreenManager::handOver(Screen& from, std::string_view target, const std::f
 
 Screen& ScreenManager::detachedCopy(std::string_view name)
 {
-    const ScreenEntry& e = entry(name);
-    RT_CHECK(static_cast<bool>(e.make), "reading a screen that is not built");
-    m_retired.push_back(e.make(*this));
+    m_retired.push_back(entry(name).make(*this));
     Screen& copy = *m_retired.back();
     copy.m_state = Screen::State::Detached;
     return copy;
 }
 
-void ScreenManager::deliverClick(Screen& screen, Control* control)
+bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Control* control) const
 {
-    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
-        return;
-    InputTime time(*this);
-    EventScope scope(*this);
-    const auto reportClick = [&] { report(JournalKind::Click, screen.name(), control); };
-    if (!control) {
-        reportClick();
-        if (auto handler = screen.form().clickHandler())
-            handler();
-        return;
+    // An unloaded screen's object may outlive its window while a handler unwinds: it takes nothing more.
+    if (!screen.isLoaded())
+        return false;
+    switch (input) {
+    case HostInput::Tick:
+        // The schedule holds the timers of loaded screens only. Ticks go on under a message box: the box
+        // waits for the player, the game's clock does not.
+        return true;
+    case HostInput::Close:
+        // The box is modal: the close box of any window waits for it.
+        return !isMessageBoxOpen();
+    case HostInput::Click:
+    case HostInput::DblClick:
+        break;
     }
+    if (m_ended || isMessageBoxOpen() || !screen.visible())
+        return false;
+    if (!control)
+        return true; // the window itself
     if (!control->visible())
-        return;
+        return false;
     switch (control->kind()) {
     case ControlKind::Label:
     case ControlKind::Image:
-        reportClick();
-        if (auto handler = dynamic_cast<Clickable&>(*control).clickHandler())
-            handler();
-        return;
-    case ControlKind::CommandButton: {
-        auto& button = static_cast<CommandButton&>(*control);
-        if (!button.isEnabled())
-            return;
-        reportClick();
-        if (auto handler = button.clickHandler())
-            handler();
-        return;
-    }
+        return true;
+    case ControlKind::CommandButton:
+        return static_cast<const CommandButton&>(*control).isEnabled();
     case ControlKind::Timer:
     case ControlKind::Line:
-        return;
+        return false;
     }
+    return false;
+}
+
+void ScreenManager::deliverClick(Screen& screen, Control* control)
+{
+    if (!acceptsInput(HostInput::Click, screen, control))
+        return;
+    InputTime time(*this);
+    EventScope scope(*this);
+    report(JournalKind::Click, screen.name(), control);
+    // A copy: the handler may bind another in its place while it runs.
+    std::function<void()> handler;
+    if (!control)
+        handler = screen.form().clickHandler();
+    else if (control->kind() == ControlKind::CommandButton)
+        handler = static_cast<CommandButton&>(*control).clickHandler();
+    else
+        handler = dynamic_cast<Clickable&>(*control).clickHandler();
+    if (handler)
+        handler();
 }
 
 void ScreenManager::deliverDblClick(Screen& screen, Control* control)
@@ -237,9 +243,7 @@ void ScreenManager::deliverDblClick(Screen& screen, Control* control)
         deliverClick(screen, control);
         return;
     }
-    if (m_ended || isMessageBoxOpen() || !screen.isLoaded() || !screen.visible())
-        return;
-    if (control && (!control->visible() || control->kind() == ControlKind::Timer || control->kind() == ControlKind::Line))
+    if (!acceptsInput(HostInput::DblClick, screen, control))
         return;
     InputTime time(*this);
     EventScope scope(*this);
@@ -251,7 +255,7 @@ void ScreenManager::deliverDblClick(Screen& screen, Control* control)
 
 void ScreenManager::requestClose(Screen& screen)
 {
-    if (isMessageBoxOpen() || !screen.isLoaded())
+    if (!acceptsInput(HostInput::Close, screen))
         return;
     InputTime time(*this);
     report(JournalKind::Close, screen.name());
@@ -260,33 +264,19 @@ void ScreenManager::requestClose(Screen& screen)
 
 void ScreenManager::registerTimers(Screen& screen)
 {
-    const std::int64_t now = nowMs();
-    for (Control* control : screen.controls()) {
-        if (control->kind() != ControlKind::Timer)
-            continue;
-        auto& timer = static_cast<Timer&>(*control);
-        timer.m_live = true;
-        timer.m_sequence = ++m_timerSequence;
-        timer.m_dueMs = now + timer.m_intervalMs;
-        m_timers.push_back(&timer);
-    }
+    m_timers.add(screen, nowMs());
     timerChanged();
 }
 
 void ScreenManager::retireTimers(Screen& screen)
 {
-    std::erase_if(m_timers, [&](Timer* timer) {
-        if (&timer->screen() != &screen)
-            return false;
-        timer->m_live = false;
-        return true;
-    });
+    m_timers.remove(screen);
     timerChanged();
 }
 
 void ScreenManager::timerRestarted(Timer& timer)
 {
-    timer.m_dueMs = nowMs() + timer.m_intervalMs;
+    m_timers.restart(timer, nowMs());
     timerChanged();
 }
 
@@ -297,12 +287,9 @@ void ScreenManager::timerChanged()
 
 std::optional<std::int64_t> ScreenManager::nextDueMs() const
 {
-    std::optional<std::int64_t> next;
-    for (const Timer* timer : m_timers) {
-        if (timer->isArmed() && !timer->m_inHandler && (!next || timer->m_dueMs < *next))
-            next = timer->m_dueMs;
-    }
-    return next;
+    if (const auto next = m_timers.next())
+        return next->dueMs;
+    return std::nullopt;
 }
 
 void ScreenManager::runDueTimers()
@@ -310,41 +297,21 @@ void ScreenManager::runDueTimers()
     InputTime time(*this);
     EventScope scope(*this);
     // Only ticks due when the call began: a handler slower than its own interval must not keep the
-    // host from painting and taking input. Each timer ticks at most once per call (see below).
+    // host from painting and taking input. Each timer ticks at most once per call: the tick moves its
+    // next one past `callMs` (see dueAfterTick), so the loop ends.
     const std::int64_t callMs = nowMs();
     for (;;) {
-        Timer* next = nullptr;
-        for (Timer* timer : m_timers) {
-            if (!timer->isArmed() || timer->m_inHandler || timer->m_dueMs > callMs)
-                continue;
-            if (!next || timer->m_dueMs < next->m_dueMs ||
-                (timer->m_dueMs == next->m_dueMs && timer->m_sequence < next->m_sequence))
-                next = timer;
-        }
-        if (!next)
+        const auto next = m_timers.next();
+        if (!next || next->dueMs > callMs)
             break;
-        Timer& timer = *next;
+        Timer& timer = *next->timer;
         report(JournalKind::Tick, timer.screen().name(), &timer);
-        const std::uint64_t generation = timer.m_generation;
-        const std::int64_t due = timer.m_dueMs;
-        const std::int64_t deliveredMs = nowMs();
-        RT_CHECK(timer.screen().isLoaded(), "a timer ticked on a screen that is not loaded");
-        timer.m_inHandler = true;
+        RT_CHECK(acceptsInput(HostInput::Tick, timer.screen()), "a timer ticked on a screen that is not loaded");
+        const TimerSchedule::Tick tick = m_timers.beginTick(timer, nowMs());
         timerChanged();
         if (auto handler = timer.tickHandler())
             handler();
-        timer.m_inHandler = false;
-        if (timer.m_generation == generation && timer.isArmed()) {
-            // A late tick stands for every interval that had passed when it was delivered: no catch-up.
-            // Of the intervals that pass while its handler runs, one tick stays waiting. Either way the
-            // next tick keeps the cadence and falls after `callMs`, so the loop ends.
-            const std::int64_t interval = timer.m_intervalMs;
-            std::int64_t nextDue = due + ((deliveredMs - due) / interval + 1) * interval;
-            const std::int64_t returnedMs = nowMs();
-            if (nextDue <= returnedMs)
-                nextDue += ((returnedMs - nextDue) / interval) * interval;
-            timer.m_dueMs = nextDue;
-        }
+        m_timers.endTick(tick, nowMs());
         timerChanged();
     }
 }

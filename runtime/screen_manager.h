@@ -1,7 +1,7 @@
 #pragma once
 // Holds the loaded screens, at most one of each name, and runs the platform model the game is written
 // for: loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
-// timer rules and the message-box rules. Both hosts drive the game through this class only. Every load
+// ticks of its TimerSchedule and the message-box rules. Both hosts drive the game through this class only. Every load
 // builds a new screen object from its entry, with fresh controls, and an unload destroys it: nothing of
 // a screen survives from one visit to the next.
 //
@@ -10,6 +10,7 @@
 // stopped, until the outermost event that is running has returned.
 
 #include "runtime/screen.h"
+#include "runtime/timer_schedule.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,6 @@ enum class JournalKind;
 
 struct ScreenEntry {
     std::string name;
-    // Empty for a screen that is not built: hand-overs to it do nothing.
     std::function<std::unique_ptr<Screen>(ScreenManager&)> make;
 };
 
@@ -45,14 +45,13 @@ public:
     void unloadScreen(std::string_view name);
     void handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry);
 
-    bool isBuilt(std::string_view name) const;
     Screen* loaded(std::string_view name) const;
     std::vector<Screen*> loadedScreens() const;
     bool hasEnded() const { return m_ended; }
 
     // --- Input from the host ------------------------------------------------------------------
     // `control` nullptr means the window background. Clicks are dropped while a message box is open,
-    // and on hidden controls, disabled buttons and unloaded screens.
+    // and on hidden controls, disabled buttons and unloaded screens (see acceptsInput).
     void deliverClick(Screen& screen, Control* control);
     // The second press of a double click: DblClick on labels, images and the window; a button
     // takes it as a second Click.
@@ -82,6 +81,12 @@ private:
     class EventScope;
     class InputTime;
 
+    // The one place that decides whether an input from a host reaches the game at all, so that both
+    // hosts and a replay drop exactly the same inputs. A double click on a button never asks: the button
+    // takes it as a click.
+    enum class HostInput { Click, DblClick, Close, Tick };
+    bool acceptsInput(HostInput input, const Screen& screen, const Control* control = nullptr) const;
+
     const ScreenEntry& entry(std::string_view name) const;
     void registerTimers(Screen& screen);
     void retireTimers(Screen& screen);
@@ -97,8 +102,7 @@ private:
     std::vector<ScreenEntry> m_entries;
     std::vector<std::unique_ptr<Screen>> m_loaded;
     std::vector<std::unique_ptr<Screen>> m_retired; // unloaded while a handler may still run on them
-    std::vector<Timer*> m_timers;
-    std::uint64_t m_timerSequence = 0;
+    TimerSchedule m_timers;
     int m_eventDepth = 0;
     int m_messageBoxDepth = 0;
     bool m_ended = false;

@@ -3,18 +3,18 @@
 // of a strip of six squares; each throw of the three dice walks it forward while the strip scrolls
 // past, and the squares pay better the closer they lie to the dobon square that loses the board. At any
 // stop the player may press Challenge instead, and wins the key with the chance printed on the square
-// under the piece. The rules (board, dice, scores, what a throw draws) live in sugoroku_rules.h; this
-// screen turns clicks and ticks into calls of them and their results into pictures, captions and boxes.
+// under the piece.
 //
-// The counters the player sees are label captions: `lasmove` (moves left of the throw) and `Label2`
-// (squares left to the dobon square); the hidden `diceflg*` labels hold the scores of the throw and
-// `Label4` the challenge number that `Timer1` keeps redrawing.
+// The rules live in sugoroku_rules.h and the board's counters in sugoroku::Board; the screen owns the
+// pieces that show them (the board, the dice, the walk, the rescue), turns clicks and ticks into calls
+// of the board, and decides from its phase which click or tick may come.
 
 #include "flow/timed_game.h"
-#include "games/manasugo/sugoroku_rules.h"
-
-#include <array>
-#include <cstdint>
+#include "games/manasugo/board_view.h"
+#include "games/manasugo/dice_view.h"
+#include "games/manasugo/rescue_sequence.h"
+#include "games/manasugo/strip_walk.h"
+#include "games/manasugo/sugoroku_board.h"
 
 namespace rinne {
 
@@ -36,67 +36,42 @@ private:
     };
 
     void diceroll();
+    void diceSettled();
+    void startWalk();
+    void walkStopped();
     void challengeClicked();
-    void spinFrame();
-    void settleDice();
-    void step();
-    void stopMoving();
     void challengeFailed();
     void dobon();
     void loseBoard();
     void restoreBoard();
     void keyGot();
-    void boardTint();
 
-    void showDie(int die, int face);
     void showButtons(bool shown);
     // Everything loseBoard takes away and restoreBoard brings back.
     void showBoard(bool shown);
     sugoroku::Draw draws();
 
-    const rt::ControlArray<rt::Image> masupic = images("masupic", sugoroku::stripLength);
-    rt::Line& Line1 = line("Line1");
-    rt::Line& Line2 = line("Line2");
-    rt::Line& Line3 = line("Line3");
-    rt::Line& Line4 = line("Line4");
-    rt::Line& Line5 = line("Line5");
-    rt::Line& Line6 = line("Line6");
-    rt::Image& Image1 = image("Image1"); // the piece
-    const rt::ControlArray<rt::Image> dice = images("dice", sugoroku::dieCount);
-    rt::CommandButton& Command1 = button("Command1"); // Diceroll
-    rt::CommandButton& Command2 = button("Command2"); // Challenge
-    rt::CommandButton& Command3 = button("Command3"); // 鍵ゲット
-    rt::Label& lasmove = label("lasmove");
-    rt::Label& Label1 = label("Label1"); // "ドボンまで残り"
-    rt::Label& Label2 = label("Label2"); // squares left to the dobon square
-    rt::Label& Label3 = label("Label3"); // "マス"
-    rt::Label& diceflg = label("diceflg");   // score of the spare roll
-    rt::Label& diceflg2 = label("diceflg2"); // score of the main roll
-    rt::Label& diceflg3 = label("diceflg3"); // score of the faces the dice settle on
-    rt::Label& Label4 = label("Label4");     // the challenge number
-    rt::Image& Image2 = image("Image2");     // the win banner
-    rt::Image& Image3 = image("Image3");     // the title card
-    rt::Image& Image4 = image("Image4");     // key 3
-    rt::Image& Image5 = image("Image5");     // rescue picture 1
-    rt::Image& Image6 = image("Image6");     // rescue picture 2
-    rt::Timer& loadflg = timer("loadflg");
-    rt::Timer& kaitensai = timer("kaitensai");
-    rt::Timer& movewait = timer("movewait");
-    rt::Timer& movetime = timer("movetime");
-    rt::Timer& Timer1 = timer("Timer1");
-    rt::Timer& hukkia = timer("hukkia");
+    rt::CommandButton& dicerollButton = button("Command1");
+    rt::CommandButton& challengeButton = button("Command2");
+    rt::CommandButton& continueButton = button("Command3"); // 鍵ゲット
+    rt::Label& spareScore = label("diceflg");
+    rt::Label& rollScore = label("diceflg2");
+    rt::Label& settledScore = label("diceflg3");
+    rt::Label& challengeNumber = label("Label4");
+    rt::Image& winBanner = image("Image2");
+    rt::Image& titleCard = image("Image3");
+    rt::Image& keyPicture = image("Image4"); // key 3
+    rt::Timer& titleCardTimer = timer("loadflg");
+    rt::Timer& challengeNumberTimer = timer("Timer1");
+    rt::Timer& lostBoardPause = timer("hukkia");
     rt::Timer& cleartimer = timer("cleartimer");
-    rt::Timer& puremia = timer("puremia");
-    rt::Timer& puremia2 = timer("puremia2");
-    rt::Timer& puremia3 = timer("puremia3");
-    rt::Timer& puremia4 = timer("puremia4");
 
     Phase m_phase = Phase::TitleCard;
-    std::int16_t piecePos = 0;
-    std::int16_t spinTicks = 0;
-    std::int16_t dobonLock = 0;
-    sugoroku::PremiumLevel premiumLevel = sugoroku::PremiumLevel::None;
-    sugoroku::Faces finalFaces{};
+    sugoroku::Board m_board;
+    BoardView m_boardView{*this};
+    DiceView m_dice{*this, [this] { diceSettled(); }, [this] { startWalk(); }};
+    StripWalk m_walk{*this, m_board, m_boardView, [this] { walkStopped(); }, [this] { dobon(); }};
+    RescueSequence m_rescue{*this, [this] { keyGot(); }};
 };
 
 } // namespace rinne

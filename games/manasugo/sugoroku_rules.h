@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the sugoroku, apart from its window: the fixed board and its challenge thresholds, the
 // three special dice and their scoring, what a throw draws, and how a step, a Challenge and a dobon
-// turn out. The screen keeps the counters in its label captions and turns these outcomes into
-// pictures, boxes and timers.
+// turn out. sugoroku::Board (sugoroku_board.h) keeps a board's counters with these; the screen turns
+// their outcomes into pictures, boxes and timers.
 //
 // Every random number comes through the `Draw` callable, draw(n) being a whole number 0..n-1, in the
 // order the screen's random source must deliver them; tests script that order draw by draw.
@@ -42,7 +42,7 @@ constexpr int restoredBoardCounter = 72;
 
 using Faces = std::array<int, dieCount>; // a face 0..6 per die
 
-// The numbers held in the form variable `premiumLevel`.
+// How much of a throw is premium; a rescue from the dobon is likelier the more it is.
 enum class PremiumLevel { None = 0, OneFace = 1, AllFaces = 2 };
 
 // The form's background colour after a tint draw.
@@ -80,8 +80,8 @@ struct Throw {
     PremiumLevel premiumLevel = PremiumLevel::None;
 };
 
-// The spare set is drawn and scored (the screen keeps its score in `diceflg`) but never chosen: the
-// dice always settle on the main roll. No look-ahead that would pick one set by its landing square is
+// The spare set is drawn and scored (the screen writes its score into the hidden `diceflg`) but never
+// chosen: the dice always settle on the main roll. No look-ahead that would pick one set by its landing square is
 // built, so each die shows a uniform face 0..5 until a premium face is put over it.
 // Draws, in order: spare and main face of die 0, of die 1, of die 2; the spin length; the premium
 // draw; for a one-face premium, the die that gets the premium face.

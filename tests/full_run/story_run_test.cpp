@@ -1,5 +1,5 @@
-// A new run played from the title screen by clicks alone, as far as the game is built: the story, the
-// puzzle door, the slot machine under the clock, and the clock carried on into the next story screen.
+// A new run played from the title screen by clicks alone, as far as the next story screen after the slot
+// machine: the story, the puzzle door, the slot machine under the clock, and the clock carried on.
 
 #include "app/screen_list.h"
 #include "support/shortest_solve.h"

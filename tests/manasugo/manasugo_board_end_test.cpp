@@ -1,14 +1,14 @@
 // How a sugoroku board ends, played by clicks: a Challenge won or failed, a dobon lost or rescued, the
 // red pause and the board coming back at square 0, and the key with its hand-over to mesarea5.
 
-#include "sugoroku_driver.h"
+#include "support/sugoroku_driver.h"
 
 #include "support/test_screen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace sugoroku_testing;
+using namespace testing_support;
 
 const rt::Colour red = rt::Rgb{255, 0, 0};
 const rt::Colour pink = rt::Rgb{255, 192, 192};
@@ -52,7 +52,7 @@ TEST(SugorokuChallenge, AFailureCostsFortyFiveSecondsAndTheBoardComesBackAt72)
     // The fresh tint of the returning board: pink in 31 of 512 cases, else the colour it had at load.
     struct Case {
         const char* tint;
-        std::vector<Draw> draws;
+        std::vector<ScriptedDraw> draws;
         bool pinkBoard;
     };
     const Case cases[] = {

@@ -2,7 +2,7 @@
 // stand-in screen here, carrying the seconds as the key search does) or from warp button 8, the key
 // won, and on into mesarea5 with the frozen clock.
 
-#include "sugoroku_driver.h"
+#include "support/sugoroku_driver.h"
 
 #include "support/test_screen.h"
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-using namespace sugoroku_testing;
+using namespace testing_support;
 
 // The screen list with a key search that only has its continue button.
 std::vector<rt::ScreenEntry> withKeySearchStandIn()

@@ -2,12 +2,12 @@
 // score, the spin that never shows a premium face, the strip scrolling square by square, and the walk
 // ending on its square or on the dobon square.
 
-#include "sugoroku_driver.h"
+#include "support/sugoroku_driver.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace sugoroku_testing;
+using namespace testing_support;
 using rinne::sugoroku::squareKind;
 
 TEST(SugorokuThrow, TheDiceSettleOnTheirFacesAndLasmoveShowsTheScore)

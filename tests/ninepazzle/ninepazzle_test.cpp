@@ -177,30 +177,9 @@ TEST_F(Ninepazzle, CompletionLocksTheBoardThenShowsTileNineThenTheBanner)
     EXPECT_TRUE(screen().button("Command1").visible());
 }
 
-// mesarea3 stands in as an empty screen until it is built, so the hand-over can be seen either way.
-class StandIn : public rt::Screen {
-public:
-    explicit StandIn(rt::ScreenManager& manager)
-        : Screen(manager, "mesarea3", rt::WindowDesign{"stand-in", 100, 100, rt::Border::Fixed, {}}, {})
-    {
-    }
-};
-
-std::vector<rt::ScreenEntry> screensWithMesarea3()
-{
-    std::vector<rt::ScreenEntry> screens = rinne::gameScreens();
-    for (rt::ScreenEntry& entry : screens) {
-        if (entry.name == "mesarea3" && !entry.make)
-            entry.make = [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
-                return std::make_unique<StandIn>(manager);
-            };
-    }
-    return screens;
-}
-
 TEST(NinepazzleDoor, Command1HandsOverToMesarea3AndUnloadsTheLibrary)
 {
-    rt::Simulation sim(screensWithMesarea3());
+    rt::Simulation sim(rinne::gameScreens());
     sim.start("ninepazzle");
     sim.advance(titleCardMs);
     for (int cell : ninepazzle_testing::shortestSolve())

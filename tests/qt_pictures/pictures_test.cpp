@@ -65,11 +65,9 @@ TEST(QtPictures, EveryPictureKeepsItsSizeAndGainsPixelsOnHiDpiScreens)
 
 // A layout that names a picture which is not built in stops the program when the screen is built, so
 // building every screen once proves that all of them will find their pictures.
-TEST(QtPictures, EveryBuiltScreenFindsItsPictures)
+TEST(QtPictures, EveryScreenFindsItsPictures)
 {
     for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
-        if (!entry.make)
-            continue;
         SCOPED_TRACE(entry.name);
         rt::Simulation sim(rinne::gameScreens());
         sim.start(entry.name);

@@ -1,6 +1,7 @@
 // The timer and message-box rules every screen relies on, on virtual time.
 
 #include "runtime/sim/simulation.h"
+#include "runtime/timer_chain.h"
 #include "support/test_screen.h"
 
 #include <gtest/gtest.h>
@@ -214,3 +215,68 @@ TEST(OneShotTimers, TickOnceUnlessTheActionEnablesThemAgain)
     EXPECT_EQ(plain, std::vector<std::int64_t>{100});
     EXPECT_EQ(again, (std::vector<std::int64_t>{100, 200, 300}));
 }
+
+// The two shapes of the game's sequences: a chain of one-shots, and a counted run of ticks.
+namespace {
+using namespace rt;
+using testing_support::TestScreen;
+using testing_support::testEntry;
+
+struct Log {
+    std::vector<std::string> steps;
+    Simulation* sim = nullptr;
+    void add(const std::string& step) { steps.push_back(step + "@" + std::to_string(sim->now())); }
+};
+
+TEST(TimerSequences, AChainRunsItsStepsInOrderEachAfterItsOwnInterval)
+{
+    for (const bool stopAfterB : {false, true}) {
+        SCOPED_TRACE(stopAfterB ? "b stops the chain" : "the whole chain");
+        Log log;
+        Simulation sim({testEntry("s", {timer("a", 100, false), timer("b", 50, false), timer("c", 30, false)},
+                                  [&](TestScreen& s) {
+                                      chainOneShots({
+                                          {s.timer("a"), [&] { log.add("a"); }},
+                                          {s.timer("b"),
+                                           [&] {
+                                               log.add("b");
+                                               return stopAfterB ? Then::Stop : Then::Next;
+                                           }},
+                                          {s.timer("c"), [&] { log.add("c"); }},
+                                      });
+                                  })});
+        log.sim = &sim;
+        sim.start("s");
+        sim.screen("s").timer("a").setEnabled(true);
+        sim.advance(1000);
+        const std::vector<std::string> expected =
+            stopAfterB ? std::vector<std::string>{"a@100", "b@150"} : std::vector<std::string>{"a@100", "b@150", "c@180"};
+        EXPECT_EQ(log.steps, expected);
+        for (const char* t : {"a", "b", "c"})
+            EXPECT_FALSE(sim.screen("s").timer(t).isEnabled()) << t << " rests once the chain is through";
+    }
+}
+
+TEST(TimerSequences, CountedTicksStepThenStopAndGoOn)
+{
+    Log log;
+    Simulation sim({testEntry("s", {timer("frames", 20, false)}, [&](TestScreen& s) {
+        s.timer("frames").onTicks([&](int k) { log.add("frame" + std::to_string(k)); }, [&] { log.add("done"); });
+    })});
+    log.sim = &sim;
+    sim.start("s");
+    Timer& frames = sim.screen("s").timer("frames");
+    frames.startTicks(3);
+    sim.advance(30);
+    frames.setInterval(40); // a slow-down mid-run keeps the count
+    sim.advance(200);
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"frame0@20", "frame1@70", "frame2@110", "done@110"}));
+    EXPECT_FALSE(frames.isEnabled());
+
+    log.steps.clear();
+    frames.startTicks(2); // a new run counts from the start
+    sim.advance(200);
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"frame0@270", "frame1@310", "done@310"}));
+}
+
+} // namespace

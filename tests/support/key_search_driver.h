@@ -49,8 +49,8 @@ inline const char* text(Shown s)
     return "?";
 }
 
-// The game's screens with a stand-in for the sugoroku that holds only its clock caption, so the clear's
-// hand-over can be followed before (and after) the real screen exists.
+// The game's screens with a stand-in for the sugoroku that holds only its clock caption: it neither runs
+// the clock on nor draws, so a test reads exactly what the clear carried, long after the hand-over.
 inline std::vector<rt::ScreenEntry> screensWithSugorokuStandIn()
 {
     std::vector<rt::ScreenEntry> screens = rinne::gameScreens();

@@ -2,14 +2,15 @@
 # Every benchmark figure beside its reference and its target, in one run (about six minutes), under
 # Xvfb, on a Release build. Ends with the table the README's Performance section shows.
 #   tools/bench/all.sh [release-build-dir]     (default: build-release)
+# Configures the directory with the bench preset; refuses one configured for testing (exit status 2).
 # RINNE_BENCH_DISPLAY picks the Xvfb display (default :97). Needs what tools/setup.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-release}
 display=${RINNE_BENCH_DISPLAY:-:97}
 export RINNE_BENCH_DISPLAY=$display
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINNE_TESTS=OFF > /dev/null
-cmake --build "$build" --target bench > /dev/null
+source tools/bench/release_tree.sh
+build_benchmarks "$build"
 bin="$build/tools/bench"
 results=$(mktemp -d)
 

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-release}
+source tools/bench/release_tree.sh
+refuse_unless_release_tree "$build"
 display=${RINNE_BENCH_DISPLAY:-:96}
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
 xvfb=$!

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the game against a bare Qt 6 window, in one run, under Xvfb.
 # Needs hyperfine and xvfb (apt-get install hyperfine xvfb). Prints the figures and their ratios.
-#   tools/bench/startup.sh [build-dir]      (default: build-release, configured by play.sh)
+#   tools/bench/startup.sh [build-dir]      (default: build-release; configured with the bench preset)
 # RINNE_BENCH_DISPLAY picks the Xvfb display (default :97).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINNE_TESTS=OFF > /dev/null
-cmake --build "$build" --target bench > /dev/null
+source tools/bench/release_tree.sh
+build_benchmarks "$build"
 
 display=${RINNE_BENCH_DISPLAY:-:97}
 Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &

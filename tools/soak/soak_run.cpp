@@ -132,8 +132,6 @@ private:
                 clickSomething(false);
         });
         const char* first = starts[uniform(0, std::size(starts) - 1)];
-        while (!m_sim->manager().isBuilt(first))
-            first = starts[uniform(0, std::size(starts) - 1)];
         note(std::string("start ") + first);
         m_sim->start(first);
     }

@@ -13,17 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace sugoroku_testing {
+namespace testing_support {
 using rinne::sugoroku::Faces;
-
-using Draw = rt::ScriptedDraw;
-
-constexpr int faceRange = 6;
-constexpr int spinRange = 10;
-constexpr int premiumRange = 8192;
-constexpr int premiumDieRange = 8;
-constexpr int rescueRange = 100;
-constexpr int challengeRange = 256;
+using rt::ScriptedDraw;
 
 // The premium draw of a throw: none, a premium face on one die, or on all three.
 struct Premium {
@@ -39,9 +31,13 @@ constexpr Premium allPremium{0, -1};
 
 // The draws of one Diceroll: the spare roll (always faces 0) interleaved with the main roll, the
 // shortest spin, and the premium draw.
-inline std::vector<Draw> throwDraws(const Faces& roll, Premium premium = noPremium)
+inline std::vector<ScriptedDraw> sugorokuThrowDraws(const Faces& roll, Premium premium = noPremium)
 {
-    std::vector<Draw> draws;
+    constexpr int faceRange = 6;
+    constexpr int spinRange = 10;
+    constexpr int premiumRange = 8192;
+    constexpr int premiumDieRange = 8;
+    std::vector<ScriptedDraw> draws;
     for (int die = 0; die < 3; ++die) {
         draws.push_back({0, faceRange});
         draws.push_back({roll[die], faceRange});
@@ -101,12 +97,12 @@ public:
         return -1;
     }
 
-    void queue(const std::vector<Draw>& draws) { sim.random().queueDraws(draws); }
+    void queue(const std::vector<ScriptedDraw>& draws) { sim.random().queueDraws(draws); }
 
     void diceroll(const Faces& roll, Premium premium = noPremium)
     {
         ASSERT_TRUE(idle()) << "Diceroll is not shown at " << sim.now() << " ms";
-        queue(throwDraws(roll, premium));
+        queue(sugorokuThrowDraws(roll, premium));
         sim.click("manasugo", "Command1");
         ASSERT_EQ(sim.random().pending(), 0u) << "the throw left scripted draws unused";
     }
@@ -134,7 +130,7 @@ public:
     // Queues `draws` for the next tick of `target`, stepping past any `Timer1` tick due before it.
     // At a tie in the same millisecond, the timer declared first ticks first: `Timer1` comes after
     // `movetime` and before `hukkia`.
-    void queueForTick(const char* target, const std::vector<Draw>& draws)
+    void queueForTick(const char* target, const std::vector<ScriptedDraw>& draws)
     {
         rt::Timer& tick = game().timer(target);
         rt::Timer& challengeNumbers = game().timer("Timer1");
@@ -176,10 +172,13 @@ public:
     rt::Simulation sim{rinne::gameScreens()};
 
 private:
+    static constexpr int rescueRange = 100;
+    static constexpr int challengeRange = 256;
+
     void recordClockAtBoxes()
     {
         sim.onMessageBox([this](const rt::MessageBoxRecord&) { clockAtLastBox = game().label("nokoritimeyou").number(); });
     }
 };
 
-} // namespace sugoroku_testing
+} // namespace testing_support

@@ -1,0 +1,14 @@
+#pragma once
+// The sugoroku's window as designed: every control's name, place and design values, back to front, and
+// its timers in row order. The names are the design's and a recording's: they never change.
+
+#include "flow/timed_game.h"
+#include "runtime/layout.h"
+
+namespace rinne::manasugo {
+
+const rt::WindowDesign& windowDesign();
+const TimedGameDesign& timing();
+rt::Layout makeLayout();
+
+} // namespace rinne::manasugo
