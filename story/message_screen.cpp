@@ -3,16 +3,16 @@
 #include "runtime/check.h"
 #include "runtime/conversions.h"
 
-#include <string_view>
-
-// Timers of a message screen:
-//   messagewaittimer   45 ms    counts `waitTicks` down; at 0 the next line starts typing (startLine)
-//   messagedisp        20 ms    types one character; after the last one, endLine
-//   imagevisi/imgvisi  per screen, one-shot after the last line of a picture-ending screen: shows Image1
-//   omake              1000 ms  (mesareaepi3) after the picture: the hint box, once
+// Timers of a message screen: interval, and what a tick does.
+//   messagewaittimer   45 ms    the pause before a line: ten ticks, or one after a quickNext line; then
+//                               starts messagedisp for the line
+//   messagedisp        20 ms    one tick a character, each typing it; after the last, the line is done
+//                               and the next pause starts, or the page or the text ends
+//   imagevisi/imgvisi  per screen, one-shot after the last line of a picture-ending screen: shows the
+//                      closing picture; on mesareaepi3 enables omake
+//   omake              1000 ms  one-shot: the hint box
 //
-// A line is followed by a pause of ten wait ticks, or of one after a quickNext line. Every click
-// handler stops both typing timers first, so a click never races a tick.
+// A click that completes a line stops both typing timers first, so it never races a tick.
 
 namespace rinne {
 namespace {
@@ -20,10 +20,10 @@ using namespace rt;
 
 constexpr int lineWidthTwips = 9135;
 constexpr int lineHeightTwips = 615;
-constexpr int pauseTicks = 10;
+constexpr int linePauseTicks = 10;
 constexpr int quickPauseTicks = 1;
 // The run's thirty minutes, as the first clock screen holds them.
-constexpr std::int16_t runSeconds = 1800;
+constexpr int runSeconds = 1800;
 
 constexpr rt::BoxMessage hintMessage{
     .title = "ヒント",
@@ -70,13 +70,12 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     : Screen(manager, design.name, design.window, makeLayout(design)), m_design(design), m_text(std::move(text))
 {
     RT_CHECK(m_text != nullptr, "a message screen needs its text");
-    messagewaittimer.onTick([this] {
-        --waitTicks;
-        if (waitTicks == 0)
-            startLine();
-    });
-    messagedisp.onTick([this] { typeCharacter(); });
-    Command2.onClick([this] { turnPage(); });
+    RT_CHECK(m_text->lines.size() <= storyCapacity, "a story text has at most 101 lines");
+    // The pause only counts its ticks.
+    // The pause only counts its ticks.
+    messagewaittimer.onTicks([](int) {}, [this] { startLine(); });
+    messagedisp.onTicks([this](int index) { typeCharacter(index); }, [this] { endLine(); });
+    nextPageButton.onClick([this] { turnPage(); });
     if (m_design.clock && m_design.clock->nokoritimeyou)
         nokoritimeyou = &label("nokoritimeyou");
 
@@ -89,42 +88,26 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     }
 
     if (m_design.picture) {
-        Image1 = &image("Image1");
+        closingPicture = &image("Image1");
         pictureTimer = &timer(m_design.picture->timerName);
         pictureTimer->onTickOnce([this] { showPicture(); });
         if (m_design.picture->showsHint) {
             omake = &timer("omake");
-            omake->onTick([this] { showHint(); });
+            omake->onTickOnce([this] { msgBox(hintMessage); });
         }
     } else {
-        Command1 = &button("Command1");
-        Command1->onClick([this] { goToNextScreen(); });
+        finalButton = &button("Command1");
+        finalButton->onClick([this] { goToNextScreen(); });
     }
 }
 
 void MessageScreen::formLoad()
 {
-    const std::vector<StoryLine>& lines = m_text->lines;
-    RT_CHECK(lines.size() <= storyLines.size(), "a story text has at most 101 lines");
-    storyLines.fill({});
-    quickNext.fill(0);
-    pageEnd.fill(0);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        storyLines[i] = lines[i].text;
-        quickNext[i] = lines[i].quickNext ? 1 : 0;
-        pageEnd[i] = lines[i].pageEnd ? 1 : 0;
-    }
-    lineCount = static_cast<std::int16_t>(lines.size());
-    textIndex = 0;
-    lineSlot = 0;
-    charCount = 0;
-    lineLength = 0;
-    restText.clear();
-    waitTicks = pauseTicks;
+    m_textIndex = 0;
+    m_lineSlot = 0;
+    m_pauseTicks = linePauseTicks;
     m_phase = Phase::Pausing;
-    if (m_design.clock && !m_design.clock->nokoritimeyou)
-        startSeconds = runSeconds;
-    messagewaittimer.setEnabled(true);
+    messagewaittimer.startTicks(m_pauseTicks);
 }
 
 void MessageScreen::formUnload()
@@ -135,48 +118,38 @@ void MessageScreen::formUnload()
 
 void MessageScreen::startLine()
 {
-    messagewaittimer.setEnabled(false);
-    restText = storyLine(textIndex);
-    charCount = 0;
-    lineLength = static_cast<std::int16_t>(Len(restText));
     m_phase = Phase::Typing;
-    messagedisp.setEnabled(true);
+    messagedisp.startTicks(Len(storyLine(m_textIndex).text));
 }
 
-void MessageScreen::typeCharacter()
+void MessageScreen::typeCharacter(int index)
 {
-    Label& slot = meslabel1[lineSlot];
-    slot.setCaption(slot.caption() + Mid(restText, 1, 1));
-    ++charCount;
-    if (charCount == lineLength)
-        endLine();
-    else
-        restText = Right(restText, lineLength - charCount);
+    Label& slot = meslabel1[m_lineSlot];
+    slot.setCaption(slot.caption() + Mid(storyLine(m_textIndex).text, index + 1, 1));
 }
 
 void MessageScreen::endLine()
 {
-    messagedisp.setEnabled(false);
-    ++lineSlot;
-    waitTicks = quickNext[static_cast<std::size_t>(textIndex)] == 1 ? quickPauseTicks : pauseTicks;
-    ++textIndex;
-    const bool pageEndMark = pageEnd[static_cast<std::size_t>(textIndex - 1)] == 1;
-    switch (afterLine(textIndex, lineCount, pageEndMark, lineSlot)) {
+    const StoryLine& line = storyLine(m_textIndex);
+    ++m_lineSlot;
+    m_pauseTicks = line.quickNext ? quickPauseTicks : linePauseTicks;
+    ++m_textIndex;
+    switch (afterLine(m_textIndex, lineCount(), line.pageEnd, m_lineSlot)) {
     case AfterLine::TextEnd:
         if (m_design.picture) {
             finishText();
         } else {
             m_phase = Phase::TextEnd;
-            Command1->setVisible(true);
+            finalButton->setVisible(true);
         }
         return;
     case AfterLine::PageEnd:
         m_phase = Phase::PageEnd;
-        Command2.setVisible(true);
+        nextPageButton.setVisible(true);
         return;
     case AfterLine::NextLine:
         m_phase = Phase::Pausing;
-        messagewaittimer.setEnabled(true);
+        messagewaittimer.startTicks(m_pauseTicks);
         return;
     }
 }
@@ -186,15 +159,15 @@ void MessageScreen::turnPage()
     clearPage();
     // The new page's first line waits for the pause its predecessor set.
     m_phase = Phase::Pausing;
-    messagewaittimer.setEnabled(true);
-    Command2.setVisible(false);
+    messagewaittimer.startTicks(m_pauseTicks);
+    nextPageButton.setVisible(false);
 }
 
 void MessageScreen::clearPage()
 {
     for (Label& line : meslabel1)
         line.setCaption({});
-    lineSlot = 0;
+    m_lineSlot = 0;
 }
 
 void MessageScreen::completeLine()
@@ -205,7 +178,7 @@ void MessageScreen::completeLine()
     case Phase::Pausing:
     case Phase::Typing:
         // Replaces whatever part of the line was typed; in a pause, the next line comes whole.
-        meslabel1[lineSlot].setCaption(storyLine(textIndex));
+        meslabel1[m_lineSlot].setCaption(storyLine(m_textIndex).text);
         endLine();
         return;
     case Phase::PageEnd:
@@ -223,17 +196,10 @@ void MessageScreen::finishText()
 
 void MessageScreen::showPicture()
 {
-    Image1->setVisible(true);
-    Command2.setVisible(false);
+    closingPicture->setVisible(true);
+    nextPageButton.setVisible(false);
     if (omake)
         omake->setEnabled(true);
-}
-
-void MessageScreen::showHint()
-{
-    // No tick of omake arrives while its own handler waits in the box, so the hint shows once.
-    msgBox(hintMessage);
-    omake->setEnabled(false);
 }
 
 void MessageScreen::goToNextScreen()
@@ -250,13 +216,13 @@ double MessageScreen::remainingSeconds()
 {
     if (nokoritimeyou)
         return nokoritimeyou->number();
-    return startSeconds;
+    return runSeconds;
 }
 
-const std::string& MessageScreen::storyLine(int index) const
+const StoryLine& MessageScreen::storyLine(int index) const
 {
-    RT_CHECK(index >= 0 && index < lineCount, "the line being shown lies inside the text");
-    return storyLines[static_cast<std::size_t>(index)];
+    RT_CHECK(index >= 0 && index < lineCount(), "the line being shown lies inside the text");
+    return m_text->lines[static_cast<std::size_t>(index)];
 }
 
 } // namespace rinne

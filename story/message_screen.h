@@ -13,7 +13,6 @@
 #include "story/story_page.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,17 +72,17 @@ private:
     enum class Phase { Pausing, Typing, PageEnd, TextEnd, Finished };
 
     void startLine();
-    void typeCharacter();
+    void typeCharacter(int index);
     void endLine();
     void turnPage();
     void clearPage();
     void completeLine();
     void finishText();
     void showPicture();
-    void showHint();
     void goToNextScreen();
     double remainingSeconds();
-    const std::string& storyLine(int index) const;
+    const StoryLine& storyLine(int index) const;
+    int lineCount() const { return static_cast<int>(m_text->lines.size()); }
 
     const MessageScreenDesign& m_design;
     std::shared_ptr<const StoryText> m_text;
@@ -92,25 +91,17 @@ private:
     const rt::ControlArray<rt::Label> meslabel1 = labels("meslabel1", pageSlots);
     rt::Timer& messagewaittimer = timer("messagewaittimer");
     rt::Timer& messagedisp = timer("messagedisp");
-    rt::CommandButton& Command2 = button("Command2"); // NEXT PAGE
+    rt::CommandButton& nextPageButton = button("Command2");
     // Only some screens have these; each is bound when the design has it.
-    rt::CommandButton* Command1 = nullptr; // the final button, on screens without a picture ending
-    rt::Image* Image1 = nullptr;           // the closing picture
-    rt::Timer* pictureTimer = nullptr;     // `imagevisi` or `imgvisi`
-    rt::Timer* omake = nullptr;            // the hint, on the last epilogue
-    rt::Label* nokoritimeyou = nullptr;    // the frozen clock's seconds, where the screen holds them in a label
+    rt::CommandButton* finalButton = nullptr; // `Command1`, on screens without a picture ending
+    rt::Image* closingPicture = nullptr;      // `Image1`
+    rt::Timer* pictureTimer = nullptr;        // `imagevisi` or `imgvisi`
+    rt::Timer* omake = nullptr;               // the hint, on the last epilogue
+    rt::Label* nokoritimeyou = nullptr;       // the frozen clock's seconds, where the screen holds them in a label
 
-    std::array<std::string, storyCapacity> storyLines{};
-    std::array<std::int16_t, storyCapacity> quickNext{};
-    std::array<std::int16_t, storyCapacity> pageEnd{};
-    std::int16_t lineCount = 0;
-    std::int16_t textIndex = 0;
-    std::int16_t lineSlot = 0;
-    std::int16_t charCount = 0;
-    std::int16_t lineLength = 0;
-    std::string restText;
-    std::int16_t waitTicks = 10;
-    std::int16_t startSeconds = 0;
+    int m_textIndex = 0;  // the line being typed, or the next one during a pause
+    int m_lineSlot = 0;   // the label it goes to
+    int m_pauseTicks = 0; // wait ticks before the next line
 };
 
 } // namespace rinne

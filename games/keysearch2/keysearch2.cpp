@@ -10,7 +10,7 @@
 //   bombwaitflg  1000 ms  one-shot, enabled by a failure: shows the bomb burst; enables bombendflg
 //   bombendflg   2000 ms  one-shot: hides the burst, takes the penalty, reveals the whole grid; enables superopen
 //   superopen    1000 ms  one-shot: deals a new board; the grid takes clicks again
-//   cleartimer   1500 ms  one-shot, enabled by the second key: shows the win banner, key 2 and Command1
+//   cleartimer   1500 ms  one-shot, enabled by the second key: shows the win banner, key 2 and the continue button
 
 namespace rinne {
 namespace {
@@ -97,10 +97,10 @@ Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2"
     cleartimer.onTickOnce([this] {
         winBanner.setVisible(true);
         keyPicture.setVisible(true);
-        Command1.setVisible(true);
+        continueButton.setVisible(true);
     });
     // Into another game only the seconds go: the sugoroku's own tick shows them from then on.
-    Command1.onClick([this] { leaveWithClock("manasugo", ClockCarry::SecondsOnly); });
+    continueButton.onClick([this] { leaveWithClock("manasugo", ClockCarry::SecondsOnly); });
 }
 
 void Keysearch2::formLoad()

@@ -38,7 +38,7 @@ private:
     rt::Image& bombBurst = image("Image1");
     rt::Image& winBanner = image("Image3");
     rt::Image& keyPicture = image("Image2"); // key 2
-    rt::CommandButton& Command1 = button("Command1");
+    rt::CommandButton& continueButton = button("Command1");
     rt::Timer& loadflg = timer("loadflg");
     rt::Timer& bombwaitflg = timer("bombwaitflg");
     rt::Timer& bombendflg = timer("bombendflg");

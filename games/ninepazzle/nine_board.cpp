@@ -13,29 +13,29 @@ bool isCell(int cell)
 NineBoard::NineBoard()
 {
     for (int i = 0; i < cellCount; ++i)
-        board[i] = static_cast<std::int16_t>(lastCell - i);
+        m_tiles[i] = lastCell - i;
 }
 
 int NineBoard::tileIn(int cell) const
 {
     RT_CHECK(isCell(cell), "no such cell on the nine-tile board");
-    return board[cell];
+    return m_tiles[cell];
 }
 
 bool NineBoard::canSlide(int clickedIndex) const
 {
     RT_CHECK(isCell(clickedIndex), "no such cell on the nine-tile board");
-    const int moveOffset = holeIndex - clickedIndex;
+    const int moveOffset = m_hole - clickedIndex;
     const bool isNeighbour = moveOffset == -3 || moveOffset == -1 || moveOffset == 1 || moveOffset == 3;
-    return solvedFlag == 0 && isNeighbour;
+    return !m_solved && isNeighbour;
 }
 
 Slide NineBoard::slide(int clickedIndex)
 {
     RT_CHECK(canSlide(clickedIndex), "sliding a tile that cannot move");
-    board[holeIndex] = board[clickedIndex];
-    board[clickedIndex] = emptyCell;
-    holeIndex = static_cast<std::int16_t>(clickedIndex);
+    m_tiles[m_hole] = m_tiles[clickedIndex];
+    m_tiles[clickedIndex] = emptyCell;
+    m_hole = clickedIndex;
     return checkSolved();
 }
 
@@ -44,10 +44,10 @@ Slide NineBoard::slide(int clickedIndex)
 Slide NineBoard::checkSolved()
 {
     for (int j = 0; j < lastCell; ++j) {
-        if (board[j] != j + 1)
+        if (m_tiles[j] != j + 1)
             return Slide::Moved;
     }
-    solvedFlag = 1;
+    m_solved = true;
     return Slide::Solved;
 }
 

@@ -9,7 +9,6 @@
 // start of the next and back. The shortcut belongs to the puzzle; a grid rule would lose it.
 
 #include <array>
-#include <cstdint>
 
 namespace rinne::ninepazzle {
 
@@ -27,9 +26,9 @@ public:
     NineBoard();
 
     int tileIn(int cell) const;
-    int hole() const { return holeIndex; }
+    int hole() const { return m_hole; }
     // Once solved the board takes no more moves.
-    bool isLocked() const { return solvedFlag != 0; }
+    bool isLocked() const { return m_solved; }
     bool canSlide(int clickedIndex) const;
     // Slides the tile of the clicked cell into the empty cell; the clicked cell becomes the empty one.
     // Only for a cell that canSlide.
@@ -38,9 +37,9 @@ public:
 private:
     Slide checkSolved();
 
-    std::array<std::int16_t, 10> board{}; // index 9 is never used
-    std::int16_t holeIndex = lastCell;
-    std::int16_t solvedFlag = 0;
+    std::array<int, cellCount> m_tiles{};
+    int m_hole = lastCell;
+    bool m_solved = false;
 };
 
 } // namespace rinne::ninepazzle

@@ -1,13 +1,11 @@
 #include "games/ninepazzle/ninepazzle.h"
 
-#include "runtime/check.h"
-
 #include <string>
 
-// Timers (rows in this order):
-//   Timer1   2500 ms  running from load         one-shot: hides the title card Image3
-//   waitflg   300 ms  from the completing move  tick 1: tile 9 into the last cell;
-//                                               tick 2: Win banner and Command1, then stops
+// Timers: interval, and what a tick does (rows in this order).
+//   Timer1   2500 ms  one-shot from load: hides the title card
+//   waitflg   300 ms  two ticks from the completing move: the first puts tile 9 into the last cell,
+//                     the second shows the Win banner and the door button; then it rests
 
 namespace rinne {
 namespace {
@@ -15,8 +13,7 @@ using namespace rt;
 using ninepazzle::cellCount;
 using ninepazzle::lastCell;
 
-constexpr int ninthTileTick = 1;
-constexpr int winBannerTick = 2;
+constexpr int completionTicks = 2;
 
 constexpr int pitchPx = 72;
 constexpr int tilePx = 70;
@@ -78,9 +75,14 @@ Ninepazzle::Ninepazzle(ScreenManager& manager) : LibraryScreen(manager, "ninepaz
 {
     for (int i = 0; i < cellCount; ++i)
         puzmove[i].onClick([this, i] { puzmoveClick(i); });
-    Timer1.onTickOnce([this] { Image3.setVisible(false); });
-    waitflg.onTick([this] { waitflgTick(); });
-    Command1.onClick([this] { handOver("mesarea3"); });
+    titleCardTimer.onTickOnce([this] { titleCard.setVisible(false); });
+    waitflg.onTicks(
+        [this](int tick) {
+            if (tick == 0)
+                showNinthTile();
+        },
+        [this] { showWinBanner(); });
+    doorButton.onClick([this] { handOver("mesarea3"); });
 }
 
 void Ninepazzle::formLoad()
@@ -99,7 +101,7 @@ void Ninepazzle::puzmoveClick(int clickedIndex)
 void Ninepazzle::moveTile(int clickedIndex)
 {
     puzmove[board.hole()].copyPicture(puzmove[clickedIndex]);
-    puzmove[clickedIndex].copyPicture(Image2);
+    puzmove[clickedIndex].copyPicture(emptyPicture);
     switch (board.slide(clickedIndex)) {
     case ninepazzle::Slide::Moved:
         return;
@@ -112,23 +114,19 @@ void Ninepazzle::moveTile(int clickedIndex)
 // The board is already locked; the banner holder is shown empty and only gets its picture later.
 void Ninepazzle::startCompletion()
 {
-    clearTick = 0;
-    waitflg.setEnabled(true);
-    mark.setVisible(true);
+    waitflg.startTicks(completionTicks);
+    winBanner.setVisible(true);
 }
 
-void Ninepazzle::waitflgTick()
+void Ninepazzle::showNinthTile()
 {
-    ++clearTick;
-    RT_CHECK(clearTick <= winBannerTick, "waitflg ticked on after the completion sequence");
-    if (clearTick == ninthTileTick)
-        puzmove[lastCell].copyPicture(sozai().puznum[lastCell]);
-    if (clearTick == winBannerTick) {
-        mark.copyPicture(sozai().hanmark[1]);
-        Command1.setVisible(true);
-        // Nothing follows; an idle screen would otherwise tick for ever.
-        waitflg.setEnabled(false);
-    }
+    puzmove[lastCell].copyPicture(sozai().puznum[lastCell]);
+}
+
+void Ninepazzle::showWinBanner()
+{
+    winBanner.copyPicture(sozai().hanmark[1]);
+    doorButton.setVisible(true);
 }
 
 } // namespace rinne

@@ -7,8 +7,6 @@
 #include "flow/library_screen.h"
 #include "games/ninepazzle/nine_board.h"
 
-#include <cstdint>
-
 namespace rinne {
 
 class Ninepazzle : public LibraryScreen {
@@ -20,18 +18,18 @@ private:
     void puzmoveClick(int clickedIndex);
     void moveTile(int clickedIndex);
     void startCompletion();
-    void waitflgTick();
+    void showNinthTile();
+    void showWinBanner();
 
     const rt::ControlArray<rt::Image> puzmove = images("puzmove", ninepazzle::cellCount);
-    rt::Image& Image2 = image("Image2"); // no picture: copying it empties a cell
-    rt::Image& mark = image("mark");     // the Win banner
-    rt::Image& Image3 = image("Image3"); // the title card
-    rt::CommandButton& Command1 = button("Command1");
-    rt::Timer& Timer1 = timer("Timer1");
+    rt::Image& emptyPicture = image("Image2"); // holds no picture: copying it empties a cell
+    rt::Image& winBanner = image("mark");
+    rt::Image& titleCard = image("Image3");
+    rt::CommandButton& doorButton = button("Command1");
+    rt::Timer& titleCardTimer = timer("Timer1");
     rt::Timer& waitflg = timer("waitflg");
 
     ninepazzle::NineBoard board;
-    std::int16_t clearTick = 0; // waitflg ticks since the completing move
 };
 
 } // namespace rinne

@@ -30,7 +30,7 @@ constexpr std::int32_t highModeDrawRange = 32;
 constexpr std::int32_t chanceDrawRange = 64;
 constexpr std::int32_t chanceWinsBelow = 8;
 
-// The numbers held in the caption of `Label2`.
+// The numbers the hidden `Label2` shows for the spin under way.
 enum class ControlMode { Free = 0, Controlled = 1, Assist = 2 };
 
 // What the START click shows the player before the reels can be stopped.

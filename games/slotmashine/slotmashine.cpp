@@ -7,10 +7,12 @@
 // ticks due in the same millisecond runs first.
 //   countdown       1000 ms        the game clock; running out hands over to gameover
 //   loadflg         2500 ms        one-shot: hides the title card and shows START
-//   riletime(0..2)  34, 40, 46 ms  turns reel 0, 1, 2 on by one symbol; the reels drift against each other
+//   riletime(0..2)  34, 40, 46 ms  turns reel 0, 1, 2 on by one symbol until its STOP; the reels
+//                                  drift against each other
 //   stopvisi        400 / 1000 ms  one-shot: shows STOP; START sets 400, the slide 1000
-//   suberitimera    700 ms         one-shot: the pause before the middle reel slides; enables suberitimerb
-//   suberitimerb    40 ms          one slide step; after the fourth it disables itself and enables stopvisi
+//   suberitimera    700 ms         one-shot, enabled by the second STOP of a teased spin: the pause before
+//                                  the middle reel slides; starts suberitimerb
+//   suberitimerb    40 ms          four ticks, each moving the middle reel on by one; then enables stopvisi
 //   kokakuwait      700 ms         one-shot: enters the high-probability mode and shows START
 
 namespace rinne {
@@ -18,16 +20,14 @@ namespace {
 using namespace rt;
 using slot::Announcement;
 using slot::ControlMode;
+using slot::reelCount;
 using slot::SpinOutcome;
 
-constexpr int reelCount = 3;
 constexpr std::array<int, reelCount> reelIntervalsMs = {34, 40, 46};
 constexpr std::array<int, reelCount> reelLeftPx = {104, 208, 312};
-constexpr std::array<std::int16_t, reelCount> reelsAtLoad = {3, 5, 7};
 constexpr int startToStopMs = 400;
 constexpr int slideToStopMs = 1000;
 constexpr int slideSteps = 4;
-constexpr int highModeGames = 3;
 
 constexpr BoxMessage assistMessage{.title = "お助けキャラ？", .text = "「私だって負けないわよ　ｂｙサエ」"};
 constexpr BoxMessage teaseMessage{.title = "期待度アップ？", .text = "「いくよーーーー！ｂｙリンネ」"};
@@ -50,7 +50,7 @@ Layout makeLayout()
         label("klast", pxRect(192, 24, 49, 65), "3").points(48).hidden(),
         label("Label5", pxRect(248, 56, 65, 25), "ゲーム").points(14.25).hidden(),
         image("Image3", pxRect(392, 392, 80, 80), "slotmashine_Image3").hidden(),
-        // State held as captions: the targets of the reels and the control mode of the spin.
+        // Hidden: the targets of the reels and the control mode of the spin, as decided at START.
         label("seigyo", pxRect(8, 24, 17, 17), "0").at(0).hidden(),
         label("seigyo", pxRect(32, 24, 17, 17), "0").at(1).hidden(),
         label("seigyo", pxRect(56, 24, 17, 17), "0").at(2).hidden(),
@@ -83,31 +83,30 @@ Slotmashine::Slotmashine(ScreenManager& manager)
     : TimedGame(manager, "slotmashine", windowDesign, makeLayout(), timing)
 {
     loadflg.onTickOnce([this] {
-        Image2.setVisible(false);
+        titleCard.setVisible(false);
         showStart();
     });
     for (int k = 0; k < reelCount; ++k)
-        riletime[k].onTick([this, k] { reelTick(k); });
-    stopvisi.onTickOnce([this] { stop_b.setVisible(true); });
-    suberitimera.onTickOnce([this] {
-        suberitimerb.setEnabled(true);
-        slideStepsLeft = slideSteps;
-    });
-    suberitimerb.onTick([this] { slideStep(); });
+        riletime[k].onTick([this, k] { turnReel(k); });
+    stopvisi.onTickOnce([this] { stopButton.setVisible(true); });
+    // The slide, started by the second STOP of a teased spin.
+    suberitimera.onTickOnce([this] { suberitimerb.startTicks(slideSteps); });
+    suberitimerb.onTicks([this](int) { turnReel(slot::middleReel); },
+                         [this] {
+                             m_phase = Phase::Spinning;
+                             showStopAfter(slideToStopMs);
+                         });
     kokakuwait.onTickOnce([this] { enterHighMode(); });
-    start_b.onClick([this] { startClicked(); });
-    stop_b.onClick([this] { stopClicked(); });
-    Command1.onClick([this] { leaveWithClock("mesarea4"); });
+    startButton.onClick([this] { startClicked(); });
+    stopButton.onClick([this] { stopClicked(); });
+    continueButton.onClick([this] { leaveWithClock("mesarea4"); });
 }
 
 void Slotmashine::formLoad()
 {
     m_phase = Phase::TitleCard;
-    for (int k = 0; k < reelCount; ++k) {
-        reelSymbol[k] = reelsAtLoad[k];
+    for (int k = 0; k < reelCount; ++k)
         showSymbol(k);
-    }
-    highMode = 0;
     random().Randomize();
 }
 
@@ -115,14 +114,12 @@ void Slotmashine::formLoad()
 
 void Slotmashine::showSymbol(int reel)
 {
-    const int symbol = reelSymbol[reel];
-    RT_CHECK(symbol >= 1 && symbol <= slot::symbolCount, "a reel shows a symbol 1..7");
-    rile[reel].copyPicture(sozai().slotmark[symbol - 1]);
+    rile[reel].copyPicture(sozai().slotmark[m_machine.symbolOn(reel) - 1]);
 }
 
-void Slotmashine::reelTick(int reel)
+void Slotmashine::turnReel(int reel)
 {
-    reelSymbol[reel] = static_cast<std::int16_t>(slot::nextSymbol(reelSymbol[reel]));
+    m_machine.turnReel(reel);
     showSymbol(reel);
 }
 
@@ -132,73 +129,52 @@ void Slotmashine::startClicked()
     m_phase = Phase::Spinning;
     for (int k = 0; k < reelCount; ++k)
         riletime[k].setEnabled(true);
-    slideArmed = 0;
-    spinDraw = random().draw(slot::spinDrawRange);
-    applySpinPlan(slot::drawSpin(highMode != 0, spinDraw, [this](std::int32_t n) { return random().draw(n); }));
-    stopCount = 0;
-    start_b.setVisible(false);
-    stopvisi.setInterval(startToStopMs);
-    stopvisi.setEnabled(true);
+    const slot::SpinPlan plan = m_machine.start([this](std::int32_t n) { return random().draw(n); });
+    showDecision(plan);
+    announce(plan.announcement);
+    startButton.setVisible(false);
+    showStopAfter(startToStopMs);
 }
 
+// The STOP button stays up until its reel is handled: the clear's box opens over it.
 void Slotmashine::stopClicked()
 {
-    RT_CHECK(m_phase == Phase::Spinning && stopCount < reelCount, "STOP is only shown while a reel turns");
-    stopReel(stopCount);
-    ++stopCount;
-    stop_b.setVisible(false);
-}
-
-void Slotmashine::stopReel(int reel)
-{
+    RT_CHECK(m_phase == Phase::Spinning && m_machine.reelsStopped() < reelCount, "STOP is only shown while a reel turns");
+    const int reel = m_machine.stopNextReel();
     riletime[reel].setEnabled(false);
-    if (controlMode() != ControlMode::Free)
-        forceReelToTarget(reel);
-    if (reel == reelCount - 1)
-        evaluateSpin();
-    else if (reel == 1 && slideArmed == 1)
-        startSlidePause();
-    else
-        stopvisi.setEnabled(true);
-}
-
-void Slotmashine::forceReelToTarget(int reel)
-{
-    reelSymbol[reel] = static_cast<std::int16_t>(target(reel));
-    showSymbol(reel);
-}
-
-void Slotmashine::startSlidePause()
-{
-    m_phase = Phase::Sliding;
-    suberitimera.setEnabled(true);
-}
-
-void Slotmashine::slideStep()
-{
-    reelSymbol[1] = static_cast<std::int16_t>(slot::nextSymbol(reelSymbol[1]));
-    showSymbol(1);
-    --slideStepsLeft;
-    stopvisi.setInterval(slideToStopMs);
-    if (slideStepsLeft == 0) {
-        stopvisi.setEnabled(true);
-        suberitimerb.setEnabled(false);
-        m_phase = Phase::Spinning;
+    if (m_machine.controlMode() != ControlMode::Free)
+        showSymbol(reel);
+    if (m_machine.reelsStopped() == reelCount) {
+        judgeSpin();
+    } else if (m_machine.slidesNow()) {
+        m_phase = Phase::Sliding;
+        suberitimera.setEnabled(true);
+    } else {
+        showStopAfter(startToStopMs);
     }
+    stopButton.setVisible(false);
+}
+
+void Slotmashine::showStopAfter(int delayMs)
+{
+    stopvisi.setInterval(delayMs);
+    stopvisi.setEnabled(true);
 }
 
 // --- The draw and its announcements ------------------------------------------------------------------
 
-void Slotmashine::applySpinPlan(const slot::SpinPlan& plan)
+void Slotmashine::showDecision(const slot::SpinPlan& plan)
 {
-    setControlMode(plan.mode);
+    controlModeLabel.setNumber(static_cast<int>(plan.mode));
     if (plan.targets) {
         for (int k = 0; k < reelCount; ++k)
             seigyo[k].setNumber((*plan.targets)[k]);
     }
-    if (plan.slideArmed)
-        slideArmed = 1;
-    switch (plan.announcement) {
+}
+
+void Slotmashine::announce(Announcement announcement)
+{
+    switch (announcement) {
     case Announcement::None:
         return;
     case Announcement::Tease:
@@ -220,9 +196,9 @@ void Slotmashine::replaceSymbolFive()
 
 // --- Judging, the high-probability mode and the clear ------------------------------------------------
 
-void Slotmashine::evaluateSpin()
+void Slotmashine::judgeSpin()
 {
-    switch (slot::evaluateSpin(shownSymbols(), controlMode())) {
+    switch (m_machine.outcome()) {
     case SpinOutcome::HeroineClear:
         clearWith(heroineClearMessage);
         return;
@@ -246,12 +222,11 @@ void Slotmashine::evaluateSpin()
 
 void Slotmashine::countHighGame()
 {
-    if (highGamesLeft > 0)
-        --highGamesLeft;
-    if (highGamesLeft == 0)
-        endHighMode();
+    m_machine.countHighGame();
+    if (m_machine.isHighMode())
+        klast.setNumber(m_machine.highGamesLeft());
     else
-        klast.setNumber(highGamesLeft);
+        endHighMode();
 }
 
 void Slotmashine::drawChance()
@@ -270,29 +245,28 @@ void Slotmashine::scheduleHighMode()
 
 void Slotmashine::enterHighMode()
 {
-    highGamesLeft = highModeGames;
-    highMode = 1;
-    klast.setNumber(highModeGames);
+    m_machine.enterHighMode();
+    klast.setNumber(m_machine.highGamesLeft());
     setBackColor(sozai().kokakulabel.backColor());
     showStart();
-    Image1.setVisible(true);
+    highModeBanner.setVisible(true);
     klast.setVisible(true);
-    Label5.setVisible(true);
+    highGamesUnit.setVisible(true);
 }
 
+// Also after a spin outside the mode, where it changes nothing.
 void Slotmashine::endHighMode()
 {
     setBackColor(sozai().backColor());
-    highMode = 0;
-    Image1.setVisible(false);
-    Label5.setVisible(false);
+    highModeBanner.setVisible(false);
+    highGamesUnit.setVisible(false);
     klast.setVisible(false);
 }
 
 void Slotmashine::showStart()
 {
     m_phase = Phase::Ready;
-    start_b.setVisible(true);
+    startButton.setVisible(true);
 }
 
 // The clock keeps running while the player reads the message; it stops once the box is closed.
@@ -301,34 +275,8 @@ void Slotmashine::clearWith(const BoxMessage& message)
     m_phase = Phase::Cleared;
     msgBox(message);
     clear();
-    Image3.setVisible(true);
-    Command1.setVisible(true);
-}
-
-// --- State held in captions --------------------------------------------------------------------------
-
-ControlMode Slotmashine::controlMode()
-{
-    const double mode = Label2.number();
-    RT_CHECK(mode == 0 || mode == 1 || mode == 2, "the control mode is 0, 1 or 2");
-    return static_cast<ControlMode>(static_cast<int>(mode));
-}
-
-void Slotmashine::setControlMode(ControlMode mode)
-{
-    Label2.setNumber(static_cast<int>(mode));
-}
-
-int Slotmashine::target(int reel)
-{
-    const double value = seigyo[reel].number();
-    RT_CHECK(value >= 1 && value <= slot::symbolCount && value == static_cast<int>(value), "a target is a symbol 1..7");
-    return static_cast<int>(value);
-}
-
-slot::Triple Slotmashine::shownSymbols() const
-{
-    return {reelSymbol[0], reelSymbol[1], reelSymbol[2]};
+    keyPicture.setVisible(true);
+    continueButton.setVisible(true);
 }
 
 } // namespace rinne

@@ -3,8 +3,8 @@
 
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
-#include "slotmashine/slot_machine_driver.h"
 #include "support/puzzle_player.h"
+#include "support/slot_driver.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(StoryRun, FromTheTitleThroughThePuzzleAndTheSlotMachineToTheNextStoryScreen
     Screen& slot = sim.screen("slotmashine");
     EXPECT_EQ(slot.label("nokoritimeyou").caption(), "1785") << "thirty minutes less the step into the game";
     sim.advance(2500);
-    using namespace slot_testing;
+    using namespace testing_support;
     sim.random().queueDraws({{21850, spinRange}, {65, targetRange}, {30, teaseRange}});
     sim.click("slotmashine", "start_b");
     for (int reel = 0; reel < 3; ++reel) {

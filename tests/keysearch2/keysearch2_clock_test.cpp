@@ -2,7 +2,7 @@
 // it on to the sugoroku, time running out in each phase, and the run into and out of the screen by
 // clicks.
 
-#include "keysearch2/key_search_driver.h"
+#include "support/key_search_driver.h"
 #include "support/story_play.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace {
-using namespace keysearch_testing;
+using namespace testing_support;
 
 constexpr int firstKey = 3;
 constexpr int secondKey = 4;

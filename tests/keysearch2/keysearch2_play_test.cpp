@@ -1,7 +1,7 @@
 // The key search on the simulation host, by clicks on its boxes: what each deal holds, what an opening
 // shows, the failure sequence and its penalty, and the clicks the grid does not take.
 
-#include "keysearch2/key_search_driver.h"
+#include "support/key_search_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-using namespace keysearch_testing;
+using namespace testing_support;
 
 // In the first deal (one all-zero shuffle, mode 0) the bombs are boxes 35, 0, 1 and 2, the keys
 // boxes 3 and 4, and boxes 5..34 are empty.

@@ -1,7 +1,7 @@
 // The slot machine beyond one spin: the high-probability mode, the assist's red 5, the clear and its
 // hand-over, and the clock running out or the window closing in the middle of things.
 
-#include "slotmashine/slot_machine_driver.h"
+#include "support/slot_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-using namespace slot_testing;
+using namespace testing_support;
 
 const rt::Colour pink = rt::Rgb{255, 192, 192};
 

@@ -1,7 +1,7 @@
 // A spin of the slot machine as the player sees it: the title card, the buttons and their timing, free
 // and controlled stops, the middle reel's slide, and where each scripted draw leads.
 
-#include "slotmashine/slot_machine_driver.h"
+#include "support/slot_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-using namespace slot_testing;
+using namespace testing_support;
 
 const std::string assistTitle = "お助けキャラ？";
 const std::string teaseTitle = "期待度アップ？";
@@ -104,7 +104,7 @@ TEST(SlotMachineScreen, WhereEachDrawLeads)
 {
     struct Case {
         const char* what;
-        std::vector<Draw> draws;
+        std::vector<ScriptedDraw> draws;
         std::vector<int> reels;  // after the third stop
         int middleOnItsStop;     // reel 1 right after its press: short of its target when it slides
         std::vector<std::string> titles;
@@ -200,7 +200,7 @@ TEST(SlotMachineScreen, AfterTheThirdStopNoButtonShowsUntilTheOutcomeActs)
 TEST(SlotMachineScreen, TheMiddleReelSlidesOnToItsTarget)
 {
     struct Case {
-        std::vector<Draw> draws;
+        std::vector<ScriptedDraw> draws;
         std::vector<int> middleSteps; // where it stops, then each 40 ms step
     };
     const std::vector<Case> cases = {
@@ -252,7 +252,7 @@ TEST(SlotMachineScreen, EqualSymbolsLinedUpByTimingCount)
 {
     struct Case {
         std::vector<int> stopOn;
-        std::vector<Draw> chance;
+        std::vector<ScriptedDraw> chance;
         After after;
     };
     const std::vector<Case> cases = {
@@ -291,6 +291,39 @@ TEST(SlotMachineScreen, ReelsTurnOnFromWhereTheLastSpinLeftThem)
     EXPECT_EQ(game.reels(), (std::vector<int>{2, 3, 4}));
     game.sim.advance(22);
     EXPECT_EQ(game.reels(), (std::vector<int>{3, 3, 4}));
+}
+
+} // namespace
+
+namespace {
+
+// The hidden labels show what each START decided: nothing reads them in the game any more, so only
+// this keeps them telling a recording what they always told it.
+TEST(SlotMachineScreen, HiddenLabelsShowEachStartsDecision)
+{
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDraw> draws;
+        const char* mode;
+        std::vector<std::string> targets;
+    };
+    const std::vector<Case> cases = {
+        {"controlled miss", missingSpin(), "1", {"1", "2", "3"}},
+        {"free spin: the targets of the spin before stay", {{10000, spinRange}}, "0", {"1", "2", "3"}},
+        {"assist", {{0, spinRange}}, "2", {"5", "5", "5"}},
+        {"slide: the middle target parked three on", {{30000, spinRange}, {67, targetRange}, {15, teaseRange}}, "1", {"7", "3", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotMachineDriver game;
+        game.waitForTitleCard();
+        game.spin(missingSpin());
+        game.sim.advance(1000);
+        game.pressStart(c.draws);
+        EXPECT_EQ(game.slot().label("Label2").caption(), c.mode);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(game.slot().label("seigyo", k).caption(), c.targets[k]) << "reel " << k;
+    }
 }
 
 } // namespace

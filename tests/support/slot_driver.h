@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace slot_testing {
+namespace testing_support {
 
-using Draw = rt::ScriptedDraw;
+using rt::ScriptedDraw;
 
 constexpr int spinRange = 65536;
 constexpr int targetRange = 512;
@@ -21,17 +21,17 @@ constexpr int highRange = 32;
 constexpr int chanceRange = 64;
 
 // A controlled normal spin that misses with the targets 1-2-3 (no pair, no group row, no tease).
-inline std::vector<Draw> missingSpin()
+inline std::vector<ScriptedDraw> missingSpin()
 {
     return {{30000, spinRange}, {300, targetRange}, {0, 3}, {0, 7}, {1, 7}, {2, 7}, {30, teaseRange}};
 }
 // A high-probability spin that misses with the targets 1-2-3.
-inline std::vector<Draw> missingHighSpin()
+inline std::vector<ScriptedDraw> missingHighSpin()
 {
     return {{30000, spinRange}, {20, highRange}, {0, 3}, {0, 7}, {1, 7}, {2, 7}};
 }
 // A controlled normal spin on 5-5-5: a black triple, untold.
-inline std::vector<Draw> blackTripleSpin()
+inline std::vector<ScriptedDraw> blackTripleSpin()
 {
     return {{30000, spinRange}, {64, targetRange}, {30, teaseRange}};
 }
@@ -56,11 +56,11 @@ public:
     std::vector<int> reels() { return {shown(0), shown(1), shown(2)}; }
     bool showsRedFive(int reel) { return slot().image("rile", reel).picture() == library().image("uwa").picture(); }
 
-    void queue(const std::vector<Draw>& draws) { sim.random().queueDraws(draws); }
+    void queue(const std::vector<ScriptedDraw>& draws) { sim.random().queueDraws(draws); }
 
     void waitForTitleCard() { sim.advance(2500); }
 
-    void pressStart(const std::vector<Draw>& draws)
+    void pressStart(const std::vector<ScriptedDraw>& draws)
     {
         queue(draws);
         ASSERT_TRUE(shows("start_b")) << "START is not shown at " << sim.now() << " ms";
@@ -87,7 +87,7 @@ public:
         sim.click("slotmashine", "stop_b");
     }
 
-    void spin(const std::vector<Draw>& draws)
+    void spin(const std::vector<ScriptedDraw>& draws)
     {
         pressStart(draws);
         for (int k = 0; k < 3; ++k)
@@ -113,4 +113,4 @@ public:
     rt::Simulation sim{rinne::gameScreens()};
 };
 
-} // namespace slot_testing
+} // namespace testing_support

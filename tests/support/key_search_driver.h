@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace keysearch_testing {
+namespace testing_support {
 
 constexpr int boxCount = 36;
 constexpr int modeRange = 128;
@@ -73,12 +73,8 @@ public:
     }
     void waitForTitleCard() { sim.advance(titleCardMs); }
 
-    void queueDeal()
-    {
-        for (int b = 0; b < boxCount; ++b)
-            sim.random().queueDraw(0, shuffleRange);
-    }
-    void queueModeDraw(int modeDraw) { sim.random().queueDraw(modeDraw, modeRange); }
+    void queueDeal() { sim.random().queueDraws(std::vector<rt::ScriptedDraw>(boxCount, {0, shuffleRange})); }
+    void queueModeDraw(int modeDraw) { sim.random().queueDraws({{modeDraw, modeRange}}); }
 
     rt::Screen& game() { return sim.screen("keysearch2"); }
     rt::Screen& library() { return sim.screen("sozai"); }
@@ -118,4 +114,4 @@ public:
     rt::Simulation sim;
 };
 
-} // namespace keysearch_testing
+} // namespace testing_support
