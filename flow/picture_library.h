@@ -21,7 +21,7 @@ public:
     const rt::ControlArray<rt::Image> hanmark = images("hanmark", 2);   // (0) lose..., (1) Win !!
     const rt::ControlArray<rt::Image> slotmark = images("slotmark", 7); // symbol v in slot v - 1
     rt::Image& uwa = image("uwa");
-    rt::Image& Image1 = image("Image1"); // the closed box of the key search
+    rt::Image& closedBox = image("Image1"); // the key search's
     const rt::ControlArray<rt::Image> keypanel = images("keypanel", 3); // (0) empty, (1) key, (2) bomb
     const rt::ControlArray<rt::Image> parpane = images("parpane", 11);
     const rt::ControlArray<rt::Image> dicemark = images("dicemark", 21); // die d, face f: 7 * d + f
@@ -36,7 +36,7 @@ public:
     // screen takes back after a tint.
     const rt::ControlArray<rt::Label> hailabel = labels("hailabel", 3);
     rt::Label& kokakulabel = label("kokakulabel");
-    rt::Label& Label1 = label("Label1");
+    rt::Label& lostBoardRed = label("Label1"); // the sugoroku's red pause after a lost board
 };
 
 } // namespace rinne

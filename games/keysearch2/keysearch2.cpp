@@ -121,7 +121,7 @@ void Keysearch2::setupBoard()
     lastopen.setNumber(m_board.opensLeft());
     lastkey.setNumber(m_board.keysLeft());
     for (Image& box : keyinbox)
-        box.copyPicture(sozai().Image1);
+        box.copyPicture(sozai().closedBox);
 }
 
 void Keysearch2::showContent(int box)

@@ -79,7 +79,7 @@ void BoardView::tint(sugoroku::Tint tint)
 // The red of a lost board, while it is away.
 void BoardView::tintLost()
 {
-    m_screen.setBackColor(library().Label1.backColor());
+    m_screen.setBackColor(library().lostBoardRed.backColor());
 }
 
 void BoardView::tintDesigned()

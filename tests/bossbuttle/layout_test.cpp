@@ -4,6 +4,7 @@
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
 #include "support/layout_check.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(BossLayout, WindowAndControlsStandWhereDesigned)
     for (const char* red : {"damage", "damageenemy"})
         EXPECT_EQ(b.label(red).foreColor(), Colour(Rgb{192, 0, 0})) << red;
     EXPECT_EQ(b.image("typeimg").picture(), nullptr);
-    EXPECT_EQ(b.image("Image3").picture(), sim.manager().loadScreen("sozai").image("hanmark", 1).picture())
+    EXPECT_EQ(b.image("Image3").picture(), testing_support::libraryPicture("hanmark", 1))
         << "the library's Win banner";
     // The title card lies over everything.
     EXPECT_EQ(b.controlAt(px(300), px(200)), b.find("Image4"));

@@ -2,10 +2,12 @@
 
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,9 @@ int tileOf(rt::Picture picture)
 {
     if (!picture)
         return 0;
-    const std::string prefix = "sozai_puznum_";
-    EXPECT_EQ(picture->name.rfind(prefix, 0), 0u) << picture->name << " is no tile picture";
-    return std::stoi(picture->name.substr(prefix.size())) + 1;
+    const std::optional<int> tile = testing_support::libraryIndexOf(picture, "puznum", 9);
+    EXPECT_TRUE(tile) << picture->name << " is no tile picture";
+    return tile.value_or(-1) + 1;
 }
 
 class Ninepazzle : public ::testing::Test {
@@ -166,7 +168,7 @@ TEST_F(Ninepazzle, CompletionLocksTheBoardThenShowsTileNineThenTheBanner)
     EXPECT_FALSE(screen().button("Command1").visible());
     sim.advance(1);
     ASSERT_NE(screen().image("mark").picture(), nullptr);
-    EXPECT_EQ(screen().image("mark").picture()->name, "sozai_hanmark_1");
+    EXPECT_EQ(screen().image("mark").picture(), testing_support::libraryPicture("hanmark", 1));
     EXPECT_TRUE(screen().button("Command1").visible());
     EXPECT_EQ(screen().button("Command1").caption(), "そして扉が開かれた");
 

@@ -4,6 +4,7 @@
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
 #include "support/layout_check.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(PurasufightLayout, WindowAndControlsStandWhereDesigned)
 
     for (int s = 0; s < 43; ++s)
         EXPECT_EQ(game.image("popimg", s).picture(), nullptr) << "popimg(" << s << ") starts empty";
-    EXPECT_EQ(game.image("Image1").picture(), rt::picture("sozai_rinneimg"));
+    EXPECT_EQ(game.image("Image1").picture(), testing_support::libraryPicture("rinneimg"));
     for (int k = 0; k < 10; ++k)
         EXPECT_DOUBLE_EQ(game.button("numbutton", k).font().points, 18);
 

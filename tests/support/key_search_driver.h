@@ -8,6 +8,7 @@
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
 #include "support/test_screen.h"
+#include "support/library_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,6 @@ public:
     void queueModeDraw(int modeDraw) { sim.random().queueDraws({{modeDraw, modeRange}}); }
 
     rt::Screen& game() { return sim.screen("keysearch2"); }
-    rt::Screen& library() { return sim.screen("sozai"); }
     bool shows(const char* control) { return game().find(control)->visible(); }
     std::string caption(const char* label) { return game().label(label).caption(); }
     int seconds() { return static_cast<int>(game().label("nokoritimeyou").number()); }
@@ -87,11 +87,11 @@ public:
         const rt::Picture picture = game().image("keyinbox", box).picture();
         if (picture == nullptr)
             return Shown::Nothing;
-        if (picture == library().image("Image1").picture())
+        if (picture == libraryPicture("Image1"))
             return Shown::Closed;
-        if (picture == library().image("keypanel", 1).picture())
+        if (picture == libraryPicture("keypanel", 1))
             return Shown::Key;
-        if (picture == library().image("keypanel", 2).picture())
+        if (picture == libraryPicture("keypanel", 2))
             return Shown::Bomb;
         ADD_FAILURE() << "box " << box << " shows a picture of no box";
         return Shown::Nothing;
