@@ -2,7 +2,7 @@
 // shuffled and carried from deal to deal, what an opening leads to, and which mode a failure draws.
 
 #include "games/keysearch2/key_search_rules.h"
-#include "keysearch2/draw_script.h"
+#include "keysearch2/shuffle_draws.h"
 
 #include <gtest/gtest.h>
 

@@ -50,7 +50,7 @@ protected:
     // Plays the shortest solve but for its last move, and returns that move.
     int playAllButLastMove()
     {
-        std::vector<int> clicks = ninepazzle_testing::shortestSolve();
+        std::vector<int> clicks = testing_support::shortestSolve();
         EXPECT_FALSE(clicks.empty());
         const int last = clicks.back();
         clicks.pop_back();
@@ -126,7 +126,7 @@ TEST_F(Ninepazzle, MovesByDifferenceOfCellNumbers)
 // Each click of the search's solution must move the pictures exactly as the rule moved the board.
 TEST_F(Ninepazzle, ShortestSolvePlayedAsClicksCompletesTheBoard)
 {
-    const std::vector<int> clicks = ninepazzle_testing::shortestSolve();
+    const std::vector<int> clicks = testing_support::shortestSolve();
     ASSERT_FALSE(clicks.empty());
     sim.advance(titleCardMs);
     rinne::ninepazzle::NineBoard board;
@@ -184,7 +184,7 @@ TEST(NinepazzleDoor, Command1HandsOverToMesarea3AndUnloadsTheLibrary)
     rt::Simulation sim(rinne::gameScreens());
     sim.start("ninepazzle");
     sim.advance(titleCardMs);
-    for (int cell : ninepazzle_testing::shortestSolve())
+    for (int cell : testing_support::shortestSolve())
         sim.click("ninepazzle", "puzmove", cell);
     sim.advance(600);
     ASSERT_TRUE(sim.isLoaded("sozai"));

@@ -29,7 +29,7 @@ protected:
 TEST_F(PictureLibrary, FirstPictureCopyLoadsItWithoutShowingAWindow)
 {
     sim.advance(titleCardMs);
-    for (int cell : ninepazzle_testing::shortestSolve())
+    for (int cell : testing_support::shortestSolve())
         sim.click("ninepazzle", "puzmove", cell);
     EXPECT_FALSE(sim.isLoaded("sozai"));
 

@@ -15,7 +15,7 @@ namespace testing_support {
 inline void playPuzzle(rt::Simulation& sim, std::int64_t reactionMs = 300)
 {
     sim.advance(2500 + reactionMs); // the title card
-    for (const int cell : ninepazzle_testing::shortestSolve()) {
+    for (const int cell : testing_support::shortestSolve()) {
         sim.click("ninepazzle", "puzmove", cell);
         sim.advance(reactionMs);
     }

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ninepazzle_testing {
+namespace testing_support {
 
 using rinne::ninepazzle::NineBoard;
 
@@ -69,4 +69,4 @@ inline const std::vector<int>& shortestSolve()
     return solve;
 }
 
-} // namespace ninepazzle_testing
+} // namespace testing_support

@@ -47,7 +47,7 @@ const std::vector<std::uint64_t>& rescueSeeds()
 
 void wholeRun(benchmark::State& state)
 {
-    ninepazzle_testing::shortestSolve(); // the player's own thinking, done once
+    testing_support::shortestSolve(); // the player's own thinking, done once
     const std::vector<std::uint64_t>& seeds = rescueSeeds();
     if (seeds.empty()) {
         state.SkipWithError("no seed up to 400 plays a run to the rescue");
@@ -75,7 +75,7 @@ BENCHMARK(wholeRun)->Unit(benchmark::kMillisecond);
 void puzzlePlayersSearch(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ninepazzle_testing::searchShortestSolve());
+        benchmark::DoNotOptimize(testing_support::searchShortestSolve());
 }
 BENCHMARK(puzzlePlayersSearch)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Scripted draws for the key search rules (see support/draw_script.h).
+// The shuffle draws of a key search deal, scripted for the rules (see support/draw_script.h).
 
 #include "games/keysearch2/key_search_rules.h"
 #include "support/draw_script.h"
