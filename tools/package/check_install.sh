@@ -16,7 +16,7 @@ trap 'rm -rf "$dest"' EXIT
 DESTDIR="$dest" cmake --install "$1" --prefix /usr > /dev/null
 status=0
 for file in bin/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/96x96/apps/$id.png; do
+            share/icons/hicolor/96x96/apps/$id.png share/man/man6/rinne-rescue.6.gz; do
     if [ ! -f "$dest/usr/$file" ]; then
         echo "not installed: /usr/$file" >&2
         status=1
