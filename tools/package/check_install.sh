@@ -15,14 +15,15 @@ trap 'rm -rf "$dest"' EXIT
 
 DESTDIR="$dest" cmake --install "$1" --prefix /usr > /dev/null
 status=0
-for file in bin/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/96x96/apps/$id.png share/man/man6/rinne-rescue.6.gz; do
+for file in games/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/96x96/apps/$id.png share/man/man6/rinne-rescue.6.gz \
+            share/doc/rinne-rescue/changelog.gz; do
     if [ ! -f "$dest/usr/$file" ]; then
         echo "not installed: /usr/$file" >&2
         status=1
     fi
 done
-[ -x "$dest/usr/bin/rinne-rescue" ] || { echo "/usr/bin/rinne-rescue is not executable" >&2; status=1; }
+[ -x "$dest/usr/games/rinne-rescue" ] || { echo "/usr/games/rinne-rescue is not executable" >&2; status=1; }
 desktop-file-validate "$dest/usr/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" || status=1
 exit $status
