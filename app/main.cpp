@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -77,6 +78,12 @@ template <class T> bool parse(std::string_view text, T& value)
 // Returns false (after printing why) when the program should not start.
 bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
 {
+    // Every wrong use is one line on stderr and exit status 2, before any window opens.
+    const auto refuse = [&exitCode](const std::string& why) {
+        std::fprintf(stderr, "rinne-rescue: %s\n", why.c_str());
+        exitCode = 2;
+        return false;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -91,34 +98,22 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
         }
         const bool takesValue = arg == "--scale" || arg == "--seed" || arg == "--speed" || arg == "--record" ||
                                 arg == "--replay";
-        if (takesValue && i + 1 >= argc) {
-            std::fprintf(stderr, "rinne-rescue: %s needs a value (see --help)\n", argv[i]);
-            exitCode = 2;
-            return false;
-        }
+        if (takesValue && i + 1 >= argc)
+            return refuse(std::string(arg) + " needs a value (see --help)");
         if (arg == "--scale") {
             int scale = 0;
-            if (!parse(argv[++i], scale) || scale < 1 || scale > 4) {
-                std::fprintf(stderr, "rinne-rescue: --scale takes a whole number from 1 to 4, not '%s'\n", argv[i]);
-                exitCode = 2;
-                return false;
-            }
+            if (!parse(argv[++i], scale) || scale < 1 || scale > 4)
+                return refuse(std::string("--scale takes a whole number from 1 to 4, not '") + argv[i] + "'");
             options.scale = scale;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!parse(argv[++i], seed)) {
-                std::fprintf(stderr, "rinne-rescue: --seed takes a whole number, not '%s'\n", argv[i]);
-                exitCode = 2;
-                return false;
-            }
+            if (!parse(argv[++i], seed))
+                return refuse(std::string("--seed takes a whole number, not '") + argv[i] + "'");
             options.seed = seed;
         } else if (arg == "--speed") {
             double speed = 0;
-            if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0) {
-                std::fprintf(stderr, "rinne-rescue: --speed takes a number from 1 to 100, not '%s'\n", argv[i]);
-                exitCode = 2;
-                return false;
-            }
+            if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0)
+                return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
             options.speed = speed;
         } else if (arg == "--record") {
             options.recordPath = argv[++i];
@@ -129,9 +124,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
         } else if (arg == "--exit-after-first-paint") {
             options.exitAfterFirstPaint = true;
         } else {
-            std::fprintf(stderr, "rinne-rescue: unknown option '%s' (see --help)\n", argv[i]);
-            exitCode = 2;
-            return false;
+            return refuse(std::string("unknown option '") + argv[i] + "' (see --help)");
         }
     }
     const char* conflict = nullptr;
@@ -143,11 +136,8 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
         conflict = "a headless replay runs as fast as it can; --speed is for replays in windows";
     else if (options.headless && options.scale)
         conflict = "a headless replay has no windows to scale";
-    if (conflict) {
-        std::fprintf(stderr, "rinne-rescue: %s\n", conflict);
-        exitCode = 2;
-        return false;
-    }
+    if (conflict)
+        return refuse(conflict);
     return true;
 }
 
