@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <vector>
 
 namespace rt {
@@ -40,13 +42,31 @@ std::string numberText(double value)
     return std::to_string(static_cast<long long>(value));
 }
 
+bool parseDecimal(std::string_view text, double& value)
+{
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())))
+        return false;
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+#else
+    // The browser build's standard library reads no floating value with from_chars; a stream in the
+    // classic locale reads the same texts.
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double read = 0;
+    in >> std::noskipws >> read;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof())
+        return false;
+    value = read;
+    return true;
+#endif
+}
+
 double textNumber(std::string_view text)
 {
     double value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    RT_CHECK(error == std::errc() && end == last && !text.empty(), "caption holds no number");
+    RT_CHECK(parseDecimal(text, value), "caption holds no number");
     return value;
 }
 

@@ -14,6 +14,10 @@ namespace rt {
 // same way; the game never writes a fraction.
 std::string numberText(double value);
 
+// Reads a whole text as a decimal number, the same in every locale and on every standard library:
+// false if it is empty or anything is left over. Leading blanks and "+" are refused.
+bool parseDecimal(std::string_view text, double& value);
+
 // Reads a caption the program wrote itself (or a design value). A caption that holds no number is a
 // programming error.
 double textNumber(std::string_view text);

@@ -1,5 +1,6 @@
 #include "runtime/recording.h"
 
+#include "runtime/conversions.h"
 #include "runtime/random_source.h"
 #include "runtime/screen.h"
 #include "runtime/ui_host.h"
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace rt {
 namespace {
@@ -27,8 +29,12 @@ template <class T> bool parseNumber(std::string_view text, T& value)
 {
     if (text.empty() || text.front() == '-' || text.front() == '+')
         return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        return parseDecimal(text, value);
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
 }
 
 // The fields of one line: words separated by single spaces, and quoted strings.

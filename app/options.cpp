@@ -1,0 +1,116 @@
+#include "app/options.h"
+
+#include "runtime/conversions.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace rinne {
+namespace {
+
+template <class T> bool parse(std::string_view text, T& value)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return rt::parseDecimal(text, value);
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
+}
+
+} // namespace
+
+const char* const usage =
+    "Usage: rinne-rescue [--scale N] [--seed N] [--speed F] [--record FILE]\n"
+    "       rinne-rescue --replay FILE [--headless | --speed F]\n"
+    "\n"
+    "A rescue story in Japanese with seven mini-games, under a thirty-minute game clock.\n"
+    "The game needs no option; --scale is for large screens, the others for testing and replays.\n"
+    "\n"
+    "  --scale N  show every window N times as large (1 to 4), with sharp pictures and text\n"
+    "  --seed N   make every reseed of the random source derive from N, so the same seed and\n"
+    "             the same clicks at the same times replay the same run\n"
+    "  --speed F  run the game's clock F times faster (1 to 100): every interval, wait and tick\n"
+    "  --record FILE\n"
+    "             write the run to FILE as it is played, to attach to a problem report\n"
+    "  --replay FILE\n"
+    "             play a recorded run in the game's windows, at the speed it was recorded at\n"
+    "             or at --speed; exit status 3 if it no longer goes as recorded, 2 if FILE is refused\n"
+    "  --headless with --replay: play it without windows, as fast as it goes, and print the\n"
+    "             screens visited and how the run ended\n"
+    "  --exit-after-first-paint\n"
+    "             quit as soon as the first window has painted (start-up benchmarks)\n"
+    "  --version  print the version\n"
+    "  --help     show this text\n"
+    "\n"
+    "To report a problem, start the game with --record FILE and attach FILE to the report.\n";
+
+bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
+{
+    // Every wrong use is one line on stderr and exit status 2, before any window opens.
+    const auto refuse = [&exitCode](const std::string& why) {
+        std::fprintf(stderr, "rinne-rescue: %s\n", why.c_str());
+        exitCode = 2;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            exitCode = 0;
+            return false;
+        }
+        if (arg == "--version") {
+            std::printf("rinne-rescue %s\n", RINNE_VERSION);
+            exitCode = 0;
+            return false;
+        }
+        const bool takesValue = arg == "--scale" || arg == "--seed" || arg == "--speed" || arg == "--record" ||
+                                arg == "--replay";
+        if (takesValue && i + 1 >= argc)
+            return refuse(std::string(arg) + " needs a value (see --help)");
+        if (arg == "--scale") {
+            int scale = 0;
+            if (!parse(argv[++i], scale) || scale < 1 || scale > 4)
+                return refuse(std::string("--scale takes a whole number from 1 to 4, not '") + argv[i] + "'");
+            options.scale = scale;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!parse(argv[++i], seed))
+                return refuse(std::string("--seed takes a whole number, not '") + argv[i] + "'");
+            options.seed = seed;
+        } else if (arg == "--speed") {
+            double speed = 0;
+            if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0)
+                return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
+            options.speed = speed;
+        } else if (arg == "--record") {
+            options.recordPath = argv[++i];
+        } else if (arg == "--replay") {
+            options.replayPath = argv[++i];
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--exit-after-first-paint") {
+            options.exitAfterFirstPaint = true;
+        } else {
+            return refuse(std::string("unknown option '") + argv[i] + "' (see --help)");
+        }
+    }
+    const char* conflict = nullptr;
+    if (options.headless && !options.replayPath)
+        conflict = "--headless goes with --replay";
+    else if (options.replayPath && (options.recordPath || options.seed))
+        conflict = "a replay takes its seed from the recording and records nothing";
+    else if (options.headless && options.speed)
+        conflict = "a headless replay runs as fast as it can; --speed is for replays in windows";
+    else if (options.headless && options.scale)
+        conflict = "a headless replay has no windows to scale";
+    if (conflict)
+        return refuse(conflict);
+    return true;
+}
+
+} // namespace rinne

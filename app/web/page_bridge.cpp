@@ -1,0 +1,127 @@
+#include "app/web/page_bridge.h"
+
+#include <emscripten/emscripten.h>
+
+// Each call goes to the GamePage object the loader put on this instance's Module (game_page.js).
+// clang-format off
+EM_JS(void, rinne_create_window, (int window, const char* name, const char* caption, int width, int height), {
+    Module.page.createWindow(window, UTF8ToString(name), UTF8ToString(caption), width, height);
+});
+EM_JS(void, rinne_set_window, (int window, int visible, int back), {
+    Module.page.setWindow(window, !!visible, back);
+});
+EM_JS(void, rinne_destroy_window, (int window), { Module.page.destroyWindow(window); });
+EM_JS(void, rinne_create_control, (int window, int control, int kind, const char* name), {
+    Module.page.createControl(window, control, kind, UTF8ToString(name));
+});
+EM_JS(void, rinne_set_label, (int control, int x, int y, int w, int h, int visible, const char* text, int fontPx,
+                              int centre, int opaque, int back, int fore), {
+    Module.page.setLabel(control, x, y, w, h, !!visible, UTF8ToString(text), fontPx, !!centre, !!opaque, back, fore);
+});
+EM_JS(void, rinne_set_button, (int control, int x, int y, int w, int h, int visible, const char* text, int fontPx,
+                               int enabled), {
+    Module.page.setButton(control, x, y, w, h, !!visible, UTF8ToString(text), fontPx, !!enabled);
+});
+EM_JS(void, rinne_set_image, (int control, int x, int y, int w, int h, int visible, const char* picture, int pw,
+                              int ph), {
+    Module.page.setImage(control, x, y, w, h, !!visible, UTF8ToString(picture), pw, ph);
+});
+EM_JS(void, rinne_set_line, (int control, int x1, int y1, int x2, int y2, int visible), {
+    Module.page.setLine(control, x1, y1, x2, y2, !!visible);
+});
+EM_JS(void, rinne_open_box, (int depth, int window, const char* title, const char* text), {
+    Module.page.openBox(depth, window, UTF8ToString(title), UTF8ToString(text));
+});
+EM_JS(void, rinne_close_box, (int depth), { Module.page.closeBox(depth); });
+EM_JS(int, rinne_take_input, (double* out), {
+    const input = Module.page.takeInput();
+    if (!input)
+        return 0;
+    HEAPF64[(out >> 3) + 0] = input.target;
+    HEAPF64[(out >> 3) + 1] = input.x;
+    HEAPF64[(out >> 3) + 2] = input.y;
+    HEAPF64[(out >> 3) + 3] = input.time;
+    return input.kind;
+});
+EM_ASYNC_JS(void, rinne_wait_for_input, (double ms), { await Module.page.waitForInput(ms); });
+EM_JS(void, rinne_program_ended, (int status), { Module.page.programEnded(status); });
+// clang-format on
+
+namespace webhost::page {
+
+void createWindow(int window, const std::string& name, const std::string& caption, int widthPx, int heightPx)
+{
+    rinne_create_window(window, name.c_str(), caption.c_str(), widthPx, heightPx);
+}
+
+void setWindow(int window, bool visible, int backRgb)
+{
+    rinne_set_window(window, visible, backRgb);
+}
+
+void destroyWindow(int window)
+{
+    rinne_destroy_window(window);
+}
+
+void createControl(int window, int control, ControlKind kind, const std::string& name)
+{
+    rinne_create_control(window, control, static_cast<int>(kind), name.c_str());
+}
+
+void setLabel(int control, const Rect& r, bool visible, const std::string& text, int fontPx, bool centre, bool opaque,
+              int backRgb, int foreRgb)
+{
+    rinne_set_label(control, r.x, r.y, r.width, r.height, visible, text.c_str(), fontPx, centre, opaque, backRgb,
+                    foreRgb);
+}
+
+void setButton(int control, const Rect& r, bool visible, const std::string& text, int fontPx, bool enabled)
+{
+    rinne_set_button(control, r.x, r.y, r.width, r.height, visible, text.c_str(), fontPx, enabled);
+}
+
+void setImage(int control, const Rect& r, bool visible, const std::string& picture, int pictureWidthPx,
+              int pictureHeightPx)
+{
+    rinne_set_image(control, r.x, r.y, r.width, r.height, visible, picture.c_str(), pictureWidthPx, pictureHeightPx);
+}
+
+void setLine(int control, int x1, int y1, int x2, int y2, bool visible)
+{
+    rinne_set_line(control, x1, y1, x2, y2, visible);
+}
+
+void openBox(int depth, int overWindow, const std::string& title, const std::string& text)
+{
+    rinne_open_box(depth, overWindow, title.c_str(), text.c_str());
+}
+
+void closeBox(int depth)
+{
+    rinne_close_box(depth);
+}
+
+Input takeInput()
+{
+    double fields[4] = {};
+    Input input;
+    input.kind = static_cast<Input::Kind>(rinne_take_input(fields));
+    input.target = static_cast<int>(fields[0]);
+    input.xPx = fields[1];
+    input.yPx = fields[2];
+    input.timeMs = fields[3];
+    return input;
+}
+
+void waitForInput(double ms)
+{
+    rinne_wait_for_input(ms);
+}
+
+void programEnded(int status)
+{
+    rinne_program_ended(status);
+}
+
+} // namespace webhost::page

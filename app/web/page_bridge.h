@@ -1,0 +1,52 @@
+#pragma once
+// The page's side of the web host, as plain calls: what to draw (windows, controls, message boxes) and
+// what the player did (one input at a time, taken from a queue the page's mouse handlers fill). The
+// page draws exactly what it is told and decides nothing; its code is game_page.js. Identifiers are
+// the host's: one number per window and per control, never reused within a run.
+
+#include <string>
+
+namespace webhost::page {
+
+enum class ControlKind { Label = 0, Button = 1, Image = 2, Line = 3 };
+constexpr int noColour = -1; // the platform's default for that role
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0; // pixels of the client area
+};
+
+// `name` and a control's name are the screen's and the control's own ("meslabel1(3)"), for the page's
+// markup: what a test or an inspector reads; the player sees the caption.
+void createWindow(int window, const std::string& name, const std::string& caption, int widthPx, int heightPx);
+void setWindow(int window, bool visible, int backRgb);
+void destroyWindow(int window);
+
+void createControl(int window, int control, ControlKind kind, const std::string& name);
+void setLabel(int control, const Rect& rect, bool visible, const std::string& text, int fontPx, bool centre,
+              bool opaque, int backRgb, int foreRgb);
+void setButton(int control, const Rect& rect, bool visible, const std::string& text, int fontPx, bool enabled);
+// `picture` empty: none. The page shows name.gif, or name@2x.gif on a screen of two device pixels a pixel.
+void setImage(int control, const Rect& rect, bool visible, const std::string& picture, int pictureWidthPx,
+              int pictureHeightPx);
+void setLine(int control, int x1, int y1, int x2, int y2, bool visible);
+
+// Message boxes stack: depth 1 is the first, a box opened from inside it is depth 2.
+void openBox(int depth, int overWindow, const std::string& title, const std::string& text);
+void closeBox(int depth);
+
+struct Input {
+    enum class Kind { None = 0, Press = 1, Release = 2, Close = 3, BoxClosed = 4 };
+    Kind kind = Kind::None;
+    int target = 0;      // the window, or the box's depth
+    double xPx = 0;      // in the window's client area, at its design size whatever the page's zoom
+    double yPx = 0;
+    double timeMs = 0;   // real time of the press
+};
+// The oldest input not yet taken, or Kind::None.
+Input takeInput();
+// Sleeps until an input arrives or `ms` have passed (ms < 0: until an input); the page stays live.
+void waitForInput(double ms);
+// The program is over; `status` as the desktop program's exit status.
+void programEnded(int status);
+
+} // namespace webhost::page

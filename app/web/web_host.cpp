@@ -1,0 +1,276 @@
+#include "app/web/web_host.h"
+
+#include "runtime/check.h"
+#include "runtime/screen.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+namespace webhost {
+namespace {
+
+page::Rect pixelRect(const rt::Rect& r)
+{
+    return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
+}
+
+int rgbOf(const rt::Colour& colour)
+{
+    return colour ? (colour->r << 16 | colour->g << 8 | colour->b) : page::noColour;
+}
+
+// Point sizes at 96 dpi, as pixel sizes; no size is the platform's user-interface font, the design face
+// at 9 points.
+int fontPx(const rt::Font& font)
+{
+    return static_cast<int>(std::lround((font.isDefault() ? 9.0 : font.points) * 96.0 / 72.0));
+}
+
+} // namespace
+
+WebHost::WebHost(double speed) : m_speed(speed), m_originMs(emscripten_get_now())
+{
+    RT_CHECK(speed >= 1.0 && speed <= 100.0, "speed is 1 to 100");
+}
+
+WebHost::~WebHost() = default;
+
+void WebHost::attach(rt::ScreenManager& manager)
+{
+    m_manager = &manager;
+    m_pointer = std::make_unique<Pointer>(manager);
+}
+
+double WebHost::realMs() const
+{
+    return emscripten_get_now() - m_originMs;
+}
+
+std::int64_t WebHost::nowMs() const
+{
+    if (m_script)
+        return m_replayMs;
+    return static_cast<std::int64_t>(std::floor(realMs() * m_speed));
+}
+
+void WebHost::run()
+{
+    const bool never = false;
+    loop(never);
+}
+
+void WebHost::loop(const bool& done)
+{
+    if (m_script)
+        replayLoop(done);
+    else
+        playerLoop(done);
+}
+
+void WebHost::playerLoop(const bool& done)
+{
+    while (!done && !m_stopped) {
+        const page::Input input = page::takeInput();
+        if (input.kind != page::Input::Kind::None) {
+            handle(input);
+            continue;
+        }
+        const std::optional<std::int64_t> due = m_manager->nextDueMs();
+        if (due && *due <= nowMs()) {
+            m_manager->runDueTimers();
+            continue;
+        }
+        page::waitForInput(due ? std::ceil(static_cast<double>(*due - nowMs()) / m_speed) : -1.0);
+    }
+}
+
+void WebHost::handle(const page::Input& input)
+{
+    using Kind = page::Input::Kind;
+    if (input.kind == Kind::BoxClosed) {
+        if (!m_boxes.empty() && input.target == static_cast<int>(m_boxes.size()))
+            *m_boxes.back() = true;
+        return;
+    }
+    const auto found = m_screens.find(input.target);
+    if (found == m_screens.end())
+        return; // a window that has just gone
+    rt::Screen& screen = *found->second;
+    switch (input.kind) {
+    case Kind::Press: m_pointer->press(screen, input.xPx, input.yPx, input.timeMs); break;
+    case Kind::Release: m_pointer->release(screen, input.xPx, input.yPx); break;
+    case Kind::Close: m_manager->requestClose(screen); break;
+    default: break;
+    }
+}
+
+rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
+{
+    m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
+    m_script->onEvent([this](const rt::JournalEvent& event) {
+        ++m_outcome.eventsPlayed;
+        m_outcome.endMs = event.ms;
+        if (event.kind == rt::JournalKind::Show)
+            m_outcome.screensShown.push_back(event);
+    });
+    if (!recording.events.empty())
+        m_replayOriginMs = m_replayMs = recording.events.front().ms;
+    m_originMs = emscripten_get_now();
+    run();
+    rt::ReplayOutcome outcome = m_outcome;
+    outcome.divergence = m_script->divergence();
+    if (outcome.divergence)
+        outcome.ending = rt::ReplayOutcome::Ending::Diverged;
+    else if (m_manager->hasEnded())
+        outcome.ending = rt::ReplayOutcome::Ending::ProgramEnded;
+    for (const rt::Screen* screen : m_manager->loadedScreens()) {
+        if (screen->visible())
+            outcome.screensAtEnd.push_back(screen->name());
+    }
+    return outcome;
+}
+
+// The recording's inputs in place of the player's: each is delivered once its game time comes round;
+// a recorded box close ends the box loop it belongs to. The first difference ends the replay.
+void WebHost::replayLoop(const bool& done)
+{
+    while (!done && !m_stopped) {
+        const rt::JournalEvent* event = m_script->next();
+        if (!event) {
+            stopReplay();
+            return;
+        }
+        if (!rt::isInput(event->kind)) {
+            m_script->divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
+            stopReplay();
+            return;
+        }
+        if (event->kind == rt::JournalKind::BoxClosed && m_boxes.empty()) {
+            m_script->divergeAtNext("the recording closes a box, but none is open");
+            stopReplay();
+            return;
+        }
+        const double waitMs = static_cast<double>(event->ms - m_replayOriginMs) / m_speed - realMs();
+        if (waitMs > 0) {
+            page::waitForInput(std::ceil(waitMs));
+            while (page::takeInput().kind != page::Input::Kind::None) {
+                // the viewer's clicks and closes have no say in a replay
+            }
+            continue;
+        }
+        m_replayMs = event->ms;
+        if (event->kind == rt::JournalKind::BoxClosed) {
+            *m_boxes.back() = true; // the manager reports the close once the box has gone
+            return;
+        }
+        m_script->deliverNext();
+        if (m_script->divergence())
+            stopReplay();
+    }
+}
+
+void WebHost::stopReplay()
+{
+    m_stopped = true;
+}
+
+void WebHost::createWindow(rt::Screen& screen)
+{
+    const int window = m_nextId++;
+    const rt::WindowDesign& design = screen.window();
+    m_windowIds[&screen] = window;
+    m_screens[window] = &screen;
+    page::createWindow(window, screen.name(), design.caption, design.clientWidthPx, design.clientHeightPx);
+    // Created back to front, so later controls paint over earlier ones; the page keeps buttons on top.
+    for (rt::Control* control : screen.controls()) {
+        page::ControlKind kind;
+        switch (control->kind()) {
+        case rt::ControlKind::Label: kind = page::ControlKind::Label; break;
+        case rt::ControlKind::CommandButton: kind = page::ControlKind::Button; break;
+        case rt::ControlKind::Image: kind = page::ControlKind::Image; break;
+        case rt::ControlKind::Line: kind = page::ControlKind::Line; break;
+        case rt::ControlKind::Timer: continue;
+        }
+        const int id = m_nextId++;
+        m_controlIds[control] = id;
+        page::createControl(window, id, kind, control->displayName());
+        controlChanged(*control);
+    }
+    windowChanged(screen);
+}
+
+void WebHost::destroyWindow(rt::Screen& screen)
+{
+    const auto found = m_windowIds.find(&screen);
+    if (found == m_windowIds.end())
+        return;
+    for (const rt::Control* control : screen.controls())
+        m_controlIds.erase(control);
+    m_screens.erase(found->second);
+    page::destroyWindow(found->second);
+    m_windowIds.erase(found);
+    m_pointer->forget();
+}
+
+void WebHost::windowChanged(rt::Screen& screen)
+{
+    const auto found = m_windowIds.find(&screen);
+    if (found != m_windowIds.end())
+        page::setWindow(found->second, screen.visible(), rgbOf(screen.backColor()));
+}
+
+void WebHost::controlChanged(rt::Control& control)
+{
+    const auto found = m_controlIds.find(&control);
+    if (found == m_controlIds.end())
+        return;
+    const int id = found->second;
+    switch (control.kind()) {
+    case rt::ControlKind::Label: {
+        const auto& label = static_cast<const rt::Label&>(control);
+        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), fontPx(label.font()),
+                       label.alignment() == rt::Alignment::Centre, label.isOpaque(), rgbOf(label.backColor()),
+                       label.foreColor() ? rgbOf(label.foreColor()) : 0);
+        break;
+    }
+    case rt::ControlKind::CommandButton: {
+        const auto& button = static_cast<const rt::CommandButton&>(control);
+        page::setButton(id, pixelRect(button.rect()), button.visible(), button.caption(), fontPx(button.font()),
+                        button.isEnabled());
+        break;
+    }
+    case rt::ControlKind::Image: {
+        const auto& image = static_cast<const rt::Image&>(control);
+        const rt::Picture picture = image.picture();
+        page::setImage(id, pixelRect(image.rect()), image.visible(), picture ? picture->name : std::string(),
+                       picture ? picture->widthPx : 0, picture ? picture->heightPx : 0);
+        break;
+    }
+    case rt::ControlKind::Line: {
+        const auto& line = static_cast<const rt::Line&>(control);
+        page::setLine(id, rt::toPixels(line.x1()), rt::toPixels(line.y1()), rt::toPixels(line.x2()),
+                      rt::toPixels(line.y2()), line.visible());
+        break;
+    }
+    case rt::ControlKind::Timer: break;
+    }
+}
+
+void WebHost::showMessageBox(rt::Screen& opener, const std::string& text, const std::string& title)
+{
+    // Once the program is over (or the replay has stopped), boxes opened on the way out return at once.
+    if (m_stopped)
+        return;
+    bool closed = false;
+    m_boxes.push_back(&closed);
+    m_pointer->forget(); // the box takes the mouse: a press under way ends in it
+    const int depth = static_cast<int>(m_boxes.size());
+    const auto window = m_windowIds.find(&opener);
+    page::openBox(depth, window == m_windowIds.end() ? 0 : window->second, title, text);
+    loop(closed);
+    page::closeBox(depth);
+    m_boxes.pop_back();
+}
+
+} // namespace webhost

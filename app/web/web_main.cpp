@@ -1,0 +1,76 @@
+// rinne-rescue in the browser: the same start-up as the desktop program, with the page as the host.
+// The page turns its address's query into the desktop's command line (?seed=N&speed=F), always records
+// the run to a file the page can save, and passes an opened recording as --replay.
+
+#include "app/options.h"
+#include "app/replay_command.h"
+#include "app/screen_list.h"
+#include "app/web/page_bridge.h"
+#include "app/web/web_host.h"
+#include "runtime/journal.h"
+#include "runtime/random_source.h"
+
+#include <chrono>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::uint64_t wallClockMs()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+int play(int argc, char** argv)
+{
+    rinne::Options options;
+    int exitCode = 0;
+    if (!rinne::parseOptions(argc, argv, options, exitCode))
+        return exitCode;
+
+    std::optional<rt::Recording> recording;
+    if (options.replayPath) {
+        recording = rinne::loadRecording(options.replayPath);
+        if (!recording)
+            return 2;
+        options.seed = recording->seed;
+    }
+    std::unique_ptr<rt::JournalFile> journal;
+    if (options.recordPath) {
+        if (!options.seed)
+            options.seed = wallClockMs();
+        journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
+        if (!journal) {
+            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
+            return 2;
+        }
+    }
+
+    const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
+    webhost::WebHost host(speed);
+    rt::SeededRandom random(wallClockMs, options.seed);
+    rt::ScreenManager manager(host, random, rinne::gameScreens());
+    host.attach(manager);
+    if (recording)
+        return rinne::reportReplay(*recording, host.replay(*recording));
+    manager.setJournal(journal.get());
+    manager.start("maintitle");
+    host.run();
+    manager.setJournal(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = play(argc, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    webhost::page::programEnded(status);
+    return status;
+}

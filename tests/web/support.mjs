@@ -1,0 +1,96 @@
+// What every browser test needs: the page folder served on loopback, Debian's Chromium headless driven
+// by playwright-core, and the player's actions on the page: click a control where it shows, wait for a
+// screen, read a caption.
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize} from 'node:path';
+import {chromium} from 'playwright-core';
+
+export const pageDir = process.env.RINNE_WEB_PAGE ?? new URL('../../build-web/page', import.meta.url).pathname;
+
+const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+    '.gif': 'image/gif', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+};
+
+// A plain static server, as any host would be: files as they are, nothing else.
+export async function serve(dir = pageDir) {
+    const server = createServer(async (request, response) => {
+        let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        if (path.endsWith('/'))
+            path += 'index.html';
+        try {
+            const body = await readFile(join(dir, path));
+            response.writeHead(200, {'Content-Type': types[extname(path)] ?? 'application/octet-stream'});
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {
+    const browser = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+    });
+    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor, acceptDownloads: true});
+    return {browser, context};
+}
+
+// Opens the page (query: "?seed=3&speed=4") and waits for the title window.
+export async function open(context, server, query = '') {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.errors = errors;
+    await page.goto(server.url + query);
+    return page;
+}
+
+export function windowOf(page, screen) {
+    return page.locator(`.window[data-screen="${screen}"]`);
+}
+
+export async function waitForScreen(page, screen, timeout = 15000) {
+    await windowOf(page, screen).waitFor({state: 'visible', timeout});
+}
+
+export async function visibleScreens(page) {
+    return page.$$eval('.window:not([hidden])', (frames) => frames.map((f) => f.dataset.screen));
+}
+
+// A control of a screen: "Command1", or "warpbtn(3)" for one of an array.
+export function control(page, screen, name) {
+    return windowOf(page, screen).locator(`[data-control="${name}"]`);
+}
+
+// A click where the control shows, at its centre, as a player's.
+export async function clickControl(page, screen, name, options = {}) {
+    const box = await control(page, screen, name).boundingBox();
+    if (!box)
+        throw new Error(`${screen}.${name} is not showing`);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
+}
+
+// A click at a point of a window's client area, in the window's own pixels.
+export async function clickAt(page, screen, x, y, options = {}) {
+    const client = windowOf(page, screen).locator('.client');
+    const box = await client.boundingBox();
+    const width = Number.parseFloat(await client.evaluate((e) => e.style.width));
+    const scale = box.width / width;
+    await page.mouse.click(box.x + x * scale, box.y + y * scale, options);
+}
+
+export async function caption(page, screen, name) {
+    return control(page, screen, name).textContent();
+}
+
+export async function ended(page, timeout = 30000) {
+    await page.waitForFunction(() => window.rinneEnded, null, {timeout});
+    return page.evaluate(() => window.rinneEnded);
+}
