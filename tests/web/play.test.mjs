@@ -1,0 +1,124 @@
+// Games played by real clicks in the page: the sliding puzzle solved to its hand-over, a message box
+// with the game clock ticking under it, and the clock running out into game over.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {caption, clickControl, control, launch, open, serve, visibleScreens, waitForScreen} from './support.mjs';
+
+let server, browser, context;
+before(async () => {
+    server = await serve();
+    ({browser, context} = await launch());
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function warpTo(page, button, screen) {
+    await waitForScreen(page, 'maintitle');
+    for (let i = 0; i < 10; ++i) {
+        await clickControl(page, 'maintitle', 'Label1');
+        await page.waitForTimeout(450);
+    }
+    await clickControl(page, 'maintitle', 'Command2');
+    await waitForScreen(page, 'warpzone');
+    await clickControl(page, 'warpzone', button);
+    await waitForScreen(page, screen);
+}
+
+// The tile each cell shows, read off the pictures as the player sees them (0: the empty cell).
+async function puzzleBoard(page) {
+    const cells = [];
+    for (let i = 0; i < 9; ++i) {
+        const src = await control(page, 'ninepazzle', `puzmove(${i})`).locator('img').getAttribute('src');
+        const tile = src && /sozai_puznum_(\d)\.gif$/.exec(src);
+        cells.push(tile ? Number(tile[1]) + 1 : 0);
+    }
+    return cells;
+}
+
+// The cells to click, shortest first: a breadth-first search over the board's positions.
+function solve(start) {
+    const goal = '123456780';
+    const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
+        .filter((cell) => cell >= 0 && cell < 9);
+    const from = new Map([[start.join(''), null]]);
+    const queue = [start.join('')];
+    while (queue.length) {
+        const board = queue.shift();
+        if (board === goal)
+            break;
+        const hole = board.indexOf('0');
+        for (const cell of neighbours(hole)) {
+            const next = [...board];
+            [next[hole], next[cell]] = [next[cell], next[hole]];
+            const key = next.join('');
+            if (!from.has(key)) {
+                from.set(key, {board, cell});
+                queue.push(key);
+            }
+        }
+    }
+    const clicks = [];
+    for (let step = from.get(goal); step; step = from.get(step.board))
+        clicks.unshift(step.cell);
+    return clicks;
+}
+
+// The seconds left, as the game keeps them (the minutes and seconds shown follow at the next tick).
+async function clock(page, screen) {
+    return Number(await caption(page, screen, 'nokoritimeyou'));
+}
+
+describe('games played by clicks', () => {
+    test('the sliding puzzle, solved by clicks on its tiles, opens the door to the next story', async () => {
+        const page = await open(context, server, '?seed=3&speed=4');
+        await warpTo(page, 'warpbutton3', 'ninepazzle');
+        await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
+        const clicks = solve(await puzzleBoard(page));
+        assert.ok(clicks.length > 0);
+        for (const cell of clicks) {
+            await clickControl(page, 'ninepazzle', `puzmove(${cell})`);
+            await page.waitForTimeout(60); // two moves apart, never one double click on a tile
+        }
+        await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
+        assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
+        await clickControl(page, 'ninepazzle', 'Command1');
+        await waitForScreen(page, 'mesarea3');
+        assert.deepEqual(await visibleScreens(page), ['mesarea3']);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('a message box holds the game while its clock keeps ticking, and the handler goes on once it closes',
+         async () => {
+        const page = await open(context, server, '?seed=3&speed=4');
+        await warpTo(page, 'warpbutton8', 'manasugo');
+        await control(page, 'manasugo', 'Command2').waitFor({state: 'visible'});
+        await clickControl(page, 'manasugo', 'Command2'); // a challenge on the first square fails
+        await page.locator('.box').waitFor();
+        assert.equal(await page.locator('.box .message').textContent(), '失敗！！');
+        const opened = await clock(page, 'manasugo');
+        await page.waitForTimeout(1500); // six seconds of game time at speed 4
+        const later = await clock(page, 'manasugo');
+        assert.ok(opened - later >= 4, `the clock stood at ${opened} s and then ${later} s under the box`);
+        // Modal: a click on the game's window under the box does nothing.
+        await clickControl(page, 'manasugo', 'Command1').catch(() => {});
+        assert.equal(await page.locator('.box').count(), 1);
+        await page.locator('.box .ok').click();
+        await page.locator('.box').waitFor({state: 'detached'});
+        // What the failure costs is taken only after the box: 45 s off the clock.
+        const after = await clock(page, 'manasugo');
+        assert.ok(later - after >= 45 && later - after < 52, `the clock went from ${later} s to ${after} s`);
+        await page.close();
+    });
+
+    test('when the clock runs out the game is over', async () => {
+        const page = await open(context, server, '?seed=3&speed=100');
+        await warpTo(page, 'warpbutton5', 'slotmashine');
+        await waitForScreen(page, 'gameover', 40000);
+        assert.deepEqual(await visibleScreens(page), ['gameover']);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
