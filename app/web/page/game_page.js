@@ -74,11 +74,13 @@ class GamePage {
         for (const w of this.windows.values()) {
             if (w.frame.hidden)
                 continue;
-            w.frame.style.transform = '';
             const fullWidth = w.frame.offsetWidth, fullHeight = w.frame.offsetHeight;
             const scale = Math.min(1, (this.desk.clientWidth - margin) / fullWidth,
                                    (this.desk.clientHeight - margin) / fullHeight);
-            w.frame.style.transform = scale < 1 ? `translate(-50%, -50%) scale(${scale})` : 'translate(-50%, -50%)';
+            // Whole pixels: a window at a half pixel would blur every picture and glyph in it.
+            w.frame.style.left = Math.max(0, Math.round((this.desk.clientWidth - fullWidth * scale) / 2)) + 'px';
+            w.frame.style.top = Math.max(0, Math.round((this.desk.clientHeight - fullHeight * scale) / 2)) + 'px';
+            w.frame.style.transform = scale < 1 ? `scale(${scale})` : '';
         }
     }
 

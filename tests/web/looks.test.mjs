@@ -1,0 +1,115 @@
+// The page beside the desktop: a few screens at a fixed seed and moment, shot in the page and compared
+// pixel by pixel with the Qt host's shots of the same moment (rinne-screenshots, run by the suite
+// beforehand into RINNE_QT_SHOTS). Same pictures and the same face, so what differs is small: the push
+// buttons' drawing, and glyph edges where Chromium and Qt rasterise the face slightly differently.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {readFile, writeFile, mkdir} from 'node:fs/promises';
+import {join} from 'node:path';
+import {clickControl, control, launch, open, serve, waitForScreen, windowOf} from './support.mjs';
+
+const qtShots = process.env.RINNE_QT_SHOTS ?? '/tmp/qtshots';
+const diffDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
+// The Qt shots' seed and speed (tools/screenshots).
+const query = '?seed=13&speed=10';
+
+// Which pixels may differ: the story screen's face is the one that matters most to the eye, and buttons
+// are drawn by each host's own style.
+const shots = [
+    {screen: 'maintitle', file: 'title-screen.png', warp: null, wait: 'nothing', limit: 0.01},
+    {screen: 'mesarea1', file: 'screen-mesarea1.png', warp: 'warpbutton1', wait: 'typed', limit: 0.01},
+    {screen: 'ninepazzle', file: 'screen-ninepazzle.png', warp: 'warpbutton3', wait: 'card', limit: 0.01},
+    {screen: 'manasugo', file: 'screen-manasugo.png', warp: 'warpbutton8', wait: 'card', limit: 0.01},
+];
+
+let server, browser, context;
+before(async () => {
+    server = await serve();
+    ({browser, context} = await launch());
+    await mkdir(diffDir, {recursive: true});
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function reach(page, shot) {
+    await waitForScreen(page, 'maintitle');
+    if (shot.warp) {
+        for (let i = 0; i < 10; ++i) {
+            await clickControl(page, 'maintitle', 'Label1');
+            await page.waitForTimeout(450);
+        }
+        await clickControl(page, 'maintitle', 'Command2');
+        await waitForScreen(page, 'warpzone');
+        await clickControl(page, 'warpzone', shot.warp);
+        await waitForScreen(page, shot.screen);
+    }
+    if (shot.wait === 'typed')
+        await page.waitForFunction((screen) => [...document.querySelectorAll(
+            `.window[data-screen="${screen}"] .button`)].some((b) => !b.hidden), shot.screen, {timeout: 20000});
+    if (shot.wait === 'card') // the title card over the whole window goes
+        await page.waitForFunction((screen) => ![...document.querySelectorAll(
+            `.window[data-screen="${screen}"] .image:not([hidden]) img:not([hidden])`)].some(
+            (img) => img.width >= img.closest('.client').offsetWidth), shot.screen, {timeout: 20000});
+}
+
+// Compared in the page itself (no image library needed): the share of pixels whose colour differs by
+// more than a faint edge, and a picture of where they are.
+async function compare(page, ours, theirs) {
+    return page.evaluate(async ([a, b]) => {
+        const load = (data) => new Promise((resolve) => {
+            const img = new Image();
+            img.onload = () => resolve(img);
+            img.src = 'data:image/png;base64,' + data;
+        });
+        const [x, y] = await Promise.all([load(a), load(b)]);
+        const w = Math.min(x.width, y.width), h = Math.min(x.height, y.height);
+        const pixels = (img) => {
+            const c = document.createElement('canvas');
+            c.width = w;
+            c.height = h;
+            const g = c.getContext('2d');
+            g.drawImage(img, 0, 0);
+            return g.getImageData(0, 0, w, h);
+        };
+        const p = pixels(x), q = pixels(y);
+        const out = new ImageData(w, h);
+        let differing = 0;
+        for (let i = 0; i < p.data.length; i += 4) {
+            const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
+                               Math.abs(p.data[i + 2] - q.data[i + 2]));
+            const off = d > 64;
+            differing += off;
+            out.data[i] = off ? 255 : p.data[i] / 3;
+            out.data[i + 1] = off ? 0 : p.data[i + 1] / 3;
+            out.data[i + 2] = off ? 0 : p.data[i + 2] / 3;
+            out.data[i + 3] = 255;
+        }
+        const c = document.createElement('canvas');
+        c.width = w;
+        c.height = h;
+        c.getContext('2d').putImageData(out, 0, 0);
+        return {sizes: [x.width, x.height, y.width, y.height], share: differing / (w * h),
+                diff: c.toDataURL('image/png').split(',')[1]};
+    }, [ours.toString('base64'), theirs.toString('base64')]);
+}
+
+describe('the page looks as the desktop does', () => {
+    for (const shot of shots) {
+        test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
+            const page = await open(context, server, query);
+            await reach(page, shot);
+            const ours = await windowOf(page, shot.screen).locator('.client').screenshot();
+            const theirs = await readFile(join(qtShots, shot.file));
+            const result = await compare(page, ours, theirs);
+            await writeFile(join(diffDir, `${shot.screen}-page.png`), ours);
+            await writeFile(join(diffDir, `${shot.screen}-diff.png`), Buffer.from(result.diff, 'base64'));
+            console.log(`# ${shot.screen}: ${(result.share * 100).toFixed(2)} % of pixels differ (page ${result.sizes[0]}x${
+                result.sizes[1]}, Qt ${result.sizes[2]}x${result.sizes[3]})`);
+            assert.deepEqual(result.sizes.slice(0, 2), result.sizes.slice(2), 'the client areas have the same size');
+            assert.ok(result.share < shot.limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
+            await page.close();
+        });
+    }
+});
