@@ -2,6 +2,7 @@
 # Installs what building, playing and testing need on Debian 12 (Debian packages only), skipping what
 # is already there. Used by play.sh and run-tests.sh.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
     cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
@@ -13,7 +14,14 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
+    # The web page: the compiler, the font cutter (WOFF2 needs brotli), and the browser its tests play in.
+    emscripten python3-fonttools python3-brotli chromium
 )
+# Node.js drives the browser tests: the machine's own where it has one (Debian's is older than the
+# driver needs), Debian's otherwise.
+if ! command -v npm > /dev/null; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,4 +38,10 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' driver, at the version package-lock.json pins (playwright-core drives Debian's
+# Chromium; it downloads no browser of its own).
+if [ ! -d tests/web/node_modules/playwright-core ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi

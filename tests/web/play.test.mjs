@@ -105,11 +105,15 @@ describe('games played by clicks', () => {
         // Modal: a click on the game's window under the box does nothing.
         await clickControl(page, 'manasugo', 'Command1').catch(() => {});
         assert.equal(await page.locator('.box').count(), 1);
+        const closing = Date.now();
+        const before = await clock(page, 'manasugo');
         await page.locator('.box .ok').click();
         await page.locator('.box').waitFor({state: 'detached'});
-        // What the failure costs is taken only after the box: 45 s off the clock.
+        // What the failure costs is taken only after the box: 45 s off the clock, besides the seconds
+        // that went by at speed 4 while the box was being closed.
         const after = await clock(page, 'manasugo');
-        assert.ok(later - after >= 45 && later - after < 52, `the clock went from ${later} s to ${after} s`);
+        const went = Math.ceil((Date.now() - closing) / 1000 * 4) + 1;
+        assert.ok(before - after >= 45 && before - after <= 45 + went, `the clock went from ${before} s to ${after} s`);
         await page.close();
     });
 
