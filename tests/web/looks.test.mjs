@@ -113,3 +113,46 @@ describe('the page looks as the desktop does', () => {
         });
     }
 });
+
+describe('screens other than the desktop\'s', () => {
+    test('a view smaller than the window scales it down to fit, and clicks land where they show', async () => {
+        const small = await browser.newContext({viewport: {width: 420, height: 330}});
+        const page = await open(small, server, '?seed=3&speed=4');
+        await waitForScreen(page, 'maintitle');
+        for (let i = 0; i < 10; ++i) {
+            await clickControl(page, 'maintitle', 'Label1');
+            await page.waitForTimeout(450);
+        }
+        await clickControl(page, 'maintitle', 'Command2');
+        await waitForScreen(page, 'warpzone');
+        const frame = await windowOf(page, 'warpzone').boundingBox();
+        assert.ok(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= 420 && frame.y + frame.height <= 330,
+                  `the window lies at ${JSON.stringify(frame)}`);
+        assert.ok(frame.width < 537, 'the window is shown smaller than its design width');
+        // The last warp button of the grid, where it shows on the scaled window.
+        await clickControl(page, 'warpzone', 'warpbutton16');
+        await waitForScreen(page, 'mesareaepi2');
+        await small.close();
+    });
+
+    test('a screen of two device pixels a pixel shows the 2x pictures at the same size', async () => {
+        const dense = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2});
+        const page = await open(dense, server, '?seed=13&speed=10');
+        await waitForScreen(page, 'maintitle');
+        for (let i = 0; i < 10; ++i) {
+            await clickControl(page, 'maintitle', 'Label1');
+            await page.waitForTimeout(450);
+        }
+        await clickControl(page, 'maintitle', 'Command2');
+        await waitForScreen(page, 'warpzone');
+        await clickControl(page, 'warpzone', 'warpbutton3');
+        await waitForScreen(page, 'ninepazzle');
+        const tile = control(page, 'ninepazzle', 'puzmove(0)').locator('img');
+        await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await tile.elementHandle());
+        const shown = await tile.evaluate((img) => ({src: img.currentSrc, natural: img.naturalWidth, width: img.width}));
+        assert.match(shown.src, /sozai_puznum_\d@2x\.gif$/);
+        // A 2x picture counts half its pixels in each direction: the same size as the 1x one.
+        assert.equal(shown.natural, shown.width);
+        await dense.close();
+    });
+});

@@ -202,13 +202,15 @@ class GamePage {
         bar.append(caption, close);
         const message = element('div', 'message');
         message.textContent = text;
+        const buttons = element('div', 'buttons');
         const ok = element('button', 'ok');
         ok.type = 'button';
         ok.textContent = 'OK';
+        buttons.append(ok);
         const closeBox = () => this.queue({kind: 4, target: depth});
         ok.addEventListener('click', closeBox);
         close.addEventListener('click', closeBox);
-        box.append(bar, message, ok);
+        box.append(bar, message, buttons);
         shade.append(box);
         this.desk.append(shade);
         this.boxes.push(shade);
