@@ -6,16 +6,13 @@
 #include "app/qt/replay_driver.h"
 #include "app/replay_command.h"
 #include "app/screen_list.h"
-#include "runtime/journal.h"
 #include "runtime/random_source.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QWidget>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,26 +40,12 @@ int main(int argc, char** argv)
     if (!rinne::parseOptions(argc, argv, options, exitCode))
         return exitCode;
 
-    std::optional<rt::Recording> recording;
-    if (options.replayPath) {
-        recording = rinne::loadRecording(options.replayPath);
-        if (!recording)
-            return 2;
-        if (options.headless)
-            return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
-        options.seed = recording->seed;
-    }
-    // A recorded run must replay its draws: without --seed, one is chosen here and written down.
-    std::unique_ptr<rt::JournalFile> journal;
-    if (options.recordPath) {
-        if (!options.seed)
-            options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-        journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
-        if (!journal) {
-            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
-            return 2;
-        }
-    }
+    rinne::RunFiles files;
+    if (!rinne::openRunFiles(options, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()), files))
+        return 2;
+    const std::optional<rt::Recording>& recording = files.recording;
+    if (recording && options.headless)
+        return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
 
     // Every window, picture and text at N times its size: Qt scales the whole program, and the host draws
     // the pictures from their 2x renderings above a ratio of 1, so nothing is enlarged pixel by pixel.
@@ -90,7 +73,7 @@ int main(int argc, char** argv)
         app.exec();
         return rinne::reportReplay(*recording, driver.outcome());
     }
-    manager.setJournal(journal.get());
+    manager.setJournal(files.journal.get());
     manager.start("maintitle");
     host.decodePicturesAhead();
     const int status = app.exec();

@@ -36,6 +36,26 @@ std::optional<rt::Recording> loadRecording(const char* path)
     return std::get<rt::Recording>(std::move(parsed));
 }
 
+bool openRunFiles(Options& options, std::uint64_t chosenSeed, RunFiles& files)
+{
+    if (options.replayPath) {
+        files.recording = loadRecording(options.replayPath);
+        if (!files.recording)
+            return false;
+        options.seed = files.recording->seed;
+    }
+    if (options.recordPath) {
+        if (!options.seed)
+            options.seed = chosenSeed;
+        files.journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
+        if (!files.journal) {
+            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
 int reportReplay(const rt::Recording& recording, const rt::ReplayOutcome& outcome)
 {
     std::printf("replay of seed %llu: %lld of %zu events played\n", static_cast<unsigned long long>(recording.seed),

@@ -18,12 +18,7 @@ ReplayDriver::ReplayDriver(QtHost& host, const rt::Recording& recording, double 
     // Queued: events are delivered from the posted-event queue rather than from inside a timer's
     // activation, so that the timer fires again in the event loop of a box the delivery opens.
     connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step, Qt::QueuedConnection);
-    m_script.onEvent([this](const rt::JournalEvent& event) {
-        ++m_outcome.eventsPlayed;
-        m_outcome.endMs = event.ms;
-        if (event.kind == rt::JournalKind::Show)
-            m_outcome.screensShown.push_back(event);
-    });
+    m_script.onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
         m_originMs = m_gameMs = recording.events.front().ms;
 }
@@ -113,15 +108,7 @@ void ReplayDriver::finish()
 rt::ReplayOutcome ReplayDriver::outcome() const
 {
     rt::ReplayOutcome outcome = m_outcome;
-    outcome.divergence = m_script.divergence();
-    if (outcome.divergence)
-        outcome.ending = rt::ReplayOutcome::Ending::Diverged;
-    else if (m_host.manager().hasEnded())
-        outcome.ending = rt::ReplayOutcome::Ending::ProgramEnded;
-    for (const rt::Screen* screen : m_host.manager().loadedScreens()) {
-        if (screen->visible())
-            outcome.screensAtEnd.push_back(screen->name());
-    }
+    outcome.conclude(m_script, m_host.manager());
     return outcome;
 }
 

@@ -108,26 +108,13 @@ void WebHost::handle(const page::Input& input)
 rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 {
     m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
-    m_script->onEvent([this](const rt::JournalEvent& event) {
-        ++m_outcome.eventsPlayed;
-        m_outcome.endMs = event.ms;
-        if (event.kind == rt::JournalKind::Show)
-            m_outcome.screensShown.push_back(event);
-    });
+    m_script->onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
         m_replayOriginMs = m_replayMs = recording.events.front().ms;
     m_originMs = emscripten_get_now();
     run();
     rt::ReplayOutcome outcome = m_outcome;
-    outcome.divergence = m_script->divergence();
-    if (outcome.divergence)
-        outcome.ending = rt::ReplayOutcome::Ending::Diverged;
-    else if (m_manager->hasEnded())
-        outcome.ending = rt::ReplayOutcome::Ending::ProgramEnded;
-    for (const rt::Screen* screen : m_manager->loadedScreens()) {
-        if (screen->visible())
-            outcome.screensAtEnd.push_back(screen->name());
-    }
+    outcome.conclude(*m_script, *m_manager);
     return outcome;
 }
 

@@ -7,14 +7,10 @@
 #include "app/screen_list.h"
 #include "app/web/page_bridge.h"
 #include "app/web/web_host.h"
-#include "runtime/journal.h"
 #include "runtime/random_source.h"
 
 #include <chrono>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -32,23 +28,10 @@ int play(int argc, char** argv)
     if (!rinne::parseOptions(argc, argv, options, exitCode))
         return exitCode;
 
-    std::optional<rt::Recording> recording;
-    if (options.replayPath) {
-        recording = rinne::loadRecording(options.replayPath);
-        if (!recording)
-            return 2;
-        options.seed = recording->seed;
-    }
-    std::unique_ptr<rt::JournalFile> journal;
-    if (options.recordPath) {
-        if (!options.seed)
-            options.seed = wallClockMs();
-        journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
-        if (!journal) {
-            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
-            return 2;
-        }
-    }
+    rinne::RunFiles files;
+    if (!rinne::openRunFiles(options, wallClockMs(), files))
+        return 2;
+    const std::optional<rt::Recording>& recording = files.recording;
 
     const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
     webhost::WebHost host(speed);
@@ -57,7 +40,7 @@ int play(int argc, char** argv)
     host.attach(manager);
     if (recording)
         return rinne::reportReplay(*recording, host.replay(*recording));
-    manager.setJournal(journal.get());
+    manager.setJournal(files.journal.get());
     manager.start("maintitle");
     host.run();
     manager.setJournal(nullptr);

@@ -73,26 +73,36 @@ ReplayOutcome replayHeadless(const Recording& recording, std::vector<ScreenEntry
     ReplayOutcome outcome;
     ReplayHost host(recording, std::move(screens));
     host.script().onEvent([&](const JournalEvent& event) {
-        ++outcome.eventsPlayed;
-        outcome.endMs = event.ms;
-        if (event.kind == JournalKind::Show)
-            outcome.screensShown.push_back(event);
+        outcome.count(event);
         if (observe)
             observe(event, host.manager());
     });
     host.play();
     // A box that the recording never closed (it was cut short there) leaves the game mid-handler;
     // play() has returned out of every box by now.
-    outcome.divergence = host.script().divergence();
-    if (outcome.divergence)
-        outcome.ending = ReplayOutcome::Ending::Diverged;
-    else if (host.manager().hasEnded())
-        outcome.ending = ReplayOutcome::Ending::ProgramEnded;
-    for (const Screen* screen : host.manager().loadedScreens()) {
-        if (screen->visible())
-            outcome.screensAtEnd.push_back(screen->name());
-    }
+    outcome.conclude(host.script(), host.manager());
     return outcome;
+}
+
+void ReplayOutcome::count(const JournalEvent& event)
+{
+    ++eventsPlayed;
+    endMs = event.ms;
+    if (event.kind == JournalKind::Show)
+        screensShown.push_back(event);
+}
+
+void ReplayOutcome::conclude(const ReplayScript& script, const ScreenManager& manager)
+{
+    divergence = script.divergence();
+    if (divergence)
+        ending = Ending::Diverged;
+    else if (manager.hasEnded())
+        ending = Ending::ProgramEnded;
+    for (const Screen* screen : manager.loadedScreens()) {
+        if (screen->visible())
+            screensAtEnd.push_back(screen->name());
+    }
 }
 
 } // namespace rt

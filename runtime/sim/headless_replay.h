@@ -23,6 +23,11 @@ struct ReplayOutcome {
     std::vector<JournalEvent> screensShown;    // every show, in order
     std::vector<std::string> screensAtEnd;     // visible when the replay stopped
     std::optional<Divergence> divergence;
+
+    // Every host plays a recording the same way and reports it so: each matched event as it comes,
+    // then how the replay stood when it stopped.
+    void count(const JournalEvent& event);
+    void conclude(const ReplayScript& script, const ScreenManager& manager);
 };
 
 // `observe` sees each matched event with the game as it stands right after it was reported.

@@ -2,11 +2,11 @@
 // pixel by pixel with the Qt host's shots of the same moment (rinne-screenshots, run by the suite
 // beforehand into RINNE_QT_SHOTS). Same pictures and the same face, so what differs is small: the push
 // buttons' drawing, and glyph edges where Chromium and Qt rasterise the face slightly differently.
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFile, writeFile, mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
-import {clickControl, control, launch, open, serve, waitForScreen, windowOf} from './support.mjs';
+import {clickControl, control, open, toWarpZone, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
 
 const qtShots = process.env.RINNE_QT_SHOTS ?? '/tmp/qtshots';
 const diffDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
@@ -22,29 +22,13 @@ const shots = [
     {screen: 'manasugo', file: 'screen-manasugo.png', warp: 'warpbutton8', wait: 'card', limit: 0.01},
 ];
 
-let server, browser, context;
-before(async () => {
-    server = await serve();
-    ({browser, context} = await launch());
-    await mkdir(diffDir, {recursive: true});
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const run = useBrowser();
+before(() => mkdir(diffDir, {recursive: true}));
 
 async function reach(page, shot) {
     await waitForScreen(page, 'maintitle');
-    if (shot.warp) {
-        for (let i = 0; i < 10; ++i) {
-            await clickControl(page, 'maintitle', 'Label1');
-            await page.waitForTimeout(450);
-        }
-        await clickControl(page, 'maintitle', 'Command2');
-        await waitForScreen(page, 'warpzone');
-        await clickControl(page, 'warpzone', shot.warp);
-        await waitForScreen(page, shot.screen);
-    }
+    if (shot.warp)
+        await warpTo(page, shot.warp, shot.screen);
     if (shot.wait === 'typed')
         await page.waitForFunction((screen) => [...document.querySelectorAll(
             `.window[data-screen="${screen}"] .button`)].some((b) => !b.hidden), shot.screen, {timeout: 20000});
@@ -98,7 +82,7 @@ async function compare(page, ours, theirs) {
 describe('the page looks as the desktop does', () => {
     for (const shot of shots) {
         test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
-            const page = await open(context, server, query);
+            const page = await open(run.context, run.server, query);
             await reach(page, shot);
             const ours = await windowOf(page, shot.screen).locator('.client').screenshot();
             const theirs = await readFile(join(qtShots, shot.file));
@@ -116,15 +100,9 @@ describe('the page looks as the desktop does', () => {
 
 describe('screens other than the desktop\'s', () => {
     test('a view smaller than the window scales it down to fit, and clicks land where they show', async () => {
-        const small = await browser.newContext({viewport: {width: 420, height: 330}});
-        const page = await open(small, server, '?seed=3&speed=4');
-        await waitForScreen(page, 'maintitle');
-        for (let i = 0; i < 10; ++i) {
-            await clickControl(page, 'maintitle', 'Label1');
-            await page.waitForTimeout(450);
-        }
-        await clickControl(page, 'maintitle', 'Command2');
-        await waitForScreen(page, 'warpzone');
+        const small = await run.browser.newContext({viewport: {width: 420, height: 330}});
+        const page = await open(small, run.server, '?seed=3&speed=4');
+        await toWarpZone(page);
         const frame = await windowOf(page, 'warpzone').boundingBox();
         assert.ok(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= 420 && frame.y + frame.height <= 330,
                   `the window lies at ${JSON.stringify(frame)}`);
@@ -136,17 +114,9 @@ describe('screens other than the desktop\'s', () => {
     });
 
     test('a screen of two device pixels a pixel shows the 2x pictures at the same size', async () => {
-        const dense = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2});
-        const page = await open(dense, server, '?seed=13&speed=10');
-        await waitForScreen(page, 'maintitle');
-        for (let i = 0; i < 10; ++i) {
-            await clickControl(page, 'maintitle', 'Label1');
-            await page.waitForTimeout(450);
-        }
-        await clickControl(page, 'maintitle', 'Command2');
-        await waitForScreen(page, 'warpzone');
-        await clickControl(page, 'warpzone', 'warpbutton3');
-        await waitForScreen(page, 'ninepazzle');
+        const dense = await run.browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2});
+        const page = await open(dense, run.server, '?seed=13&speed=10');
+        await warpTo(page, 'warpbutton3', 'ninepazzle');
         const tile = control(page, 'ninepazzle', 'puzmove(0)').locator('img');
         await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await tile.elementHandle());
         const shown = await tile.evaluate((img) => ({src: img.currentSrc, natural: img.naturalWidth, width: img.width}));

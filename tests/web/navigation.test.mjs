@@ -1,29 +1,11 @@
 // The title, its ten clicks, every warp to its screen, the close box ending the run, and the query's
 // options refused as the desktop refuses them: in Debian's Chromium, by clicks where a player clicks.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickAt, clickControl, ended, launch, open, serve, visibleScreens, waitForScreen, windowOf} from './support.mjs';
+import {caption, clickControl, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf}
+    from './support.mjs';
 
-let server, browser, context;
-before(async () => {
-    server = await serve();
-    ({browser, context} = await launch());
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
-
-// The title's heading, ten times: the way to the warp zone shows.
-async function toWarpZone(page) {
-    await waitForScreen(page, 'maintitle');
-    for (let i = 0; i < 10; ++i) {
-        await clickControl(page, 'maintitle', 'Label1');
-        await page.waitForTimeout(450); // ten single clicks, not five double clicks
-    }
-    await clickControl(page, 'maintitle', 'Command2');
-    await waitForScreen(page, 'warpzone');
-}
+const run = useBrowser();
 
 const warps = [
     'mesarea1', 'mesarea2', 'ninepazzle', 'mesarea3', 'slotmashine', 'mesarea4', 'keysearch2', 'manasugo',
@@ -32,7 +14,7 @@ const warps = [
 
 describe('the title', () => {
     test('shows its caption, heading and first button, and nothing else', async () => {
-        const page = await open(context, server, '?seed=3');
+        const page = await open(run.context, run.server, '?seed=3');
         await waitForScreen(page, 'maintitle');
         assert.deepEqual(await visibleScreens(page), ['maintitle']);
         assert.equal(await windowOf(page, 'maintitle').locator('.caption').textContent(), 'メインタイトル');
@@ -44,14 +26,14 @@ describe('the title', () => {
     });
 
     test('ten clicks on the heading open the way to the warp zone', async () => {
-        const page = await open(context, server, '?seed=3');
+        const page = await open(run.context, run.server, '?seed=3');
         await toWarpZone(page);
         assert.deepEqual(await visibleScreens(page), ['warpzone']);
         await page.close();
     });
 
     test('the first button starts the story', async () => {
-        const page = await open(context, server, '?seed=3');
+        const page = await open(run.context, run.server, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');
@@ -63,10 +45,8 @@ describe('the title', () => {
 describe('every warp button leads to its screen', {concurrency: 4}, () => {
     warps.forEach((target, i) => {
         test(`warp ${i + 1} to ${target}`, async () => {
-            const page = await open(context, server, '?seed=3&speed=4');
-            await toWarpZone(page);
-            await clickControl(page, 'warpzone', `warpbutton${i + 1}`);
-            await waitForScreen(page, target);
+            const page = await open(run.context, run.server, '?seed=3&speed=4');
+            await warpTo(page, `warpbutton${i + 1}`, target);
             assert.deepEqual(await visibleScreens(page), [target]);
             assert.deepEqual(page.errors, []);
             await page.close();
@@ -76,7 +56,7 @@ describe('every warp button leads to its screen', {concurrency: 4}, () => {
 
 describe('the close box', () => {
     test('on the title ends the run, and the page offers to start again', async () => {
-        const page = await open(context, server, '?seed=3');
+        const page = await open(run.context, run.server, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await windowOf(page, 'maintitle').locator('.close').click();
         const end = await ended(page);
@@ -98,7 +78,7 @@ describe('options in the address', () => {
     ];
     for (const [query, line] of refused) {
         test(`${query} is named on the page and the game does not start`, async () => {
-            const page = await open(context, server, query);
+            const page = await open(run.context, run.server, query);
             const end = await ended(page);
             assert.equal(end.status, 2);
             assert.equal(end.errors, line);

@@ -1,30 +1,10 @@
 // Games played by real clicks in the page: the sliding puzzle solved to its hand-over, a message box
 // with the game clock ticking under it, and the clock running out into game over.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, control, launch, open, serve, visibleScreens, waitForScreen} from './support.mjs';
+import {caption, clickControl, control, open, useBrowser, visibleScreens, waitForScreen, warpTo} from './support.mjs';
 
-let server, browser, context;
-before(async () => {
-    server = await serve();
-    ({browser, context} = await launch());
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
-
-async function warpTo(page, button, screen) {
-    await waitForScreen(page, 'maintitle');
-    for (let i = 0; i < 10; ++i) {
-        await clickControl(page, 'maintitle', 'Label1');
-        await page.waitForTimeout(450);
-    }
-    await clickControl(page, 'maintitle', 'Command2');
-    await waitForScreen(page, 'warpzone');
-    await clickControl(page, 'warpzone', button);
-    await waitForScreen(page, screen);
-}
+const run = useBrowser();
 
 // The tile each cell shows, read off the pictures as the player sees them (0: the empty cell).
 async function puzzleBoard(page) {
@@ -72,7 +52,7 @@ async function clock(page, screen) {
 
 describe('games played by clicks', () => {
     test('the sliding puzzle, solved by clicks on its tiles, opens the door to the next story', async () => {
-        const page = await open(context, server, '?seed=3&speed=4');
+        const page = await open(run.context, run.server, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton3', 'ninepazzle');
         await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
         const clicks = solve(await puzzleBoard(page));
@@ -92,7 +72,7 @@ describe('games played by clicks', () => {
 
     test('a message box holds the game while its clock keeps ticking, and the handler goes on once it closes',
          async () => {
-        const page = await open(context, server, '?seed=3&speed=4');
+        const page = await open(run.context, run.server, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton8', 'manasugo');
         await control(page, 'manasugo', 'Command2').waitFor({state: 'visible'});
         await clickControl(page, 'manasugo', 'Command2'); // a challenge on the first square fails
@@ -118,7 +98,7 @@ describe('games played by clicks', () => {
     });
 
     test('when the clock runs out the game is over', async () => {
-        const page = await open(context, server, '?seed=3&speed=100');
+        const page = await open(run.context, run.server, '?seed=3&speed=100');
         await warpTo(page, 'warpbutton5', 'slotmashine');
         await waitForScreen(page, 'gameover', 40000);
         assert.deepEqual(await visibleScreens(page), ['gameover']);

@@ -2,28 +2,23 @@
 // in the page to the same end as the desktop's headless replay reports; a file the desktop refuses is
 // refused on the page with the same line; and a run played in the page, saved by its link, replays on
 // the desktop as recorded.
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
 import {mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
-import {clickControl, ended, launch, open, serve, waitForScreen} from './support.mjs';
+import {clickControl, ended, open, useBrowser, waitForScreen} from './support.mjs';
 
 const recording = process.env.RINNE_RECORDING;
 const desktop = process.env.RINNE_DESKTOP;
 
-let server, browser, context, scratch;
+const run = useBrowser();
+let scratch;
 before(async () => {
     assert.ok(recording && desktop, 'RINNE_RECORDING and RINNE_DESKTOP name the recording and the desktop program');
-    server = await serve();
-    ({browser, context} = await launch());
     scratch = await mkdtemp(join(tmpdir(), 'rinne-web-'));
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
 });
 
 // The desktop program's answer: exit status, standard output and standard error.
@@ -37,7 +32,7 @@ async function desktopRun(...args) {
 }
 
 async function replayInPage(query, file) {
-    const page = await open(context, server, query);
+    const page = await open(run.context, run.server, query);
     await waitForScreen(page, 'maintitle');
     await page.setInputFiles('#open', file);
     return {page, end: await ended(page, 240000)};
@@ -77,7 +72,7 @@ describe('recordings', () => {
     });
 
     test('a run played in the page, saved by its link, replays on the desktop as recorded', async () => {
-        const page = await open(context, server, '?seed=11&speed=4');
+        const page = await open(run.context, run.server, '?seed=11&speed=4');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');

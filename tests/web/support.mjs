@@ -4,6 +4,7 @@
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
+import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
 
 export const pageDir = process.env.RINNE_WEB_PAGE ?? new URL('../../build-web/page', import.meta.url).pathname;
@@ -93,4 +94,36 @@ export async function caption(page, screen, name) {
 export async function ended(page, timeout = 30000) {
     await page.waitForFunction(() => window.rinneEnded, null, {timeout});
     return page.evaluate(() => window.rinneEnded);
+}
+
+// One server and one browser for a test file: `const run = useBrowser();` then run.server, run.context.
+export function useBrowser() {
+    const run = {};
+    before(async () => {
+        run.server = await serve();
+        Object.assign(run, await launch());
+    });
+    after(async () => {
+        await run.browser?.close();
+        run.server?.close();
+    });
+    return run;
+}
+
+// The title's heading ten times (single clicks, not double ones), then the way to the warp zone.
+export async function toWarpZone(page) {
+    await waitForScreen(page, 'maintitle');
+    for (let i = 0; i < 10; ++i) {
+        await clickControl(page, 'maintitle', 'Label1');
+        await page.waitForTimeout(450);
+    }
+    await clickControl(page, 'maintitle', 'Command2');
+    await waitForScreen(page, 'warpzone');
+}
+
+// Through the warp zone to a screen: warpTo(page, 'warpbutton3', 'ninepazzle').
+export async function warpTo(page, button, screen) {
+    await toWarpZone(page);
+    await clickControl(page, 'warpzone', button);
+    await waitForScreen(page, screen);
 }

@@ -7,7 +7,7 @@
 import {readdir, readFile, stat} from 'node:fs/promises';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {clickControl, control, launch, open, serve, waitForScreen} from '../../tests/web/support.mjs';
+import {launch, open, serve, waitForScreen, warpTo} from '../../tests/web/support.mjs';
 
 const pageDir = process.argv[2];
 
@@ -108,15 +108,7 @@ async function idle(server) {
 async function typing(server) {
     const {browser, context} = await launch();
     const page = await open(context, server, '?seed=3');
-    await waitForScreen(page, 'maintitle');
-    for (let i = 0; i < 10; ++i) {
-        await clickControl(page, 'maintitle', 'Label1');
-        await page.waitForTimeout(450);
-    }
-    await clickControl(page, 'maintitle', 'Command2');
-    await waitForScreen(page, 'warpzone');
-    await clickControl(page, 'warpzone', 'warpbutton2');
-    await waitForScreen(page, 'mesarea2');
+    await warpTo(page, 'warpbutton2', 'mesarea2');
     // The player turns the page the moment NEXT PAGE shows, from inside the page (no driver round trip).
     await page.evaluate(() => {
         const next = document.querySelector('.window[data-screen="mesarea2"] [data-control="Command2"]');

@@ -25,15 +25,7 @@ class GamePage {
         const frame = element('div', 'window');
         frame.dataset.screen = name;
         frame.hidden = true;
-        const bar = element('div', 'titlebar');
-        const title = element('span', 'caption');
-        title.textContent = caption;
-        const close = element('button', 'close');
-        close.type = 'button';
-        close.title = '閉じる';
-        close.textContent = '×';
-        close.addEventListener('click', () => this.queue({kind: 3, target: id}));
-        bar.append(title, close);
+        const bar = titleBar(caption, () => this.queue({kind: 3, target: id}));
         const client = element('div', 'client');
         client.style.width = width + 'px';
         client.style.height = height + 'px';
@@ -193,13 +185,8 @@ class GamePage {
         const shade = element('div', 'shade');
         const box = element('div', 'box');
         box.setAttribute('role', 'alertdialog');
-        const bar = element('div', 'titlebar');
-        const caption = element('span', 'caption');
-        caption.textContent = title;
-        const close = element('button', 'close');
-        close.type = 'button';
-        close.textContent = '×';
-        bar.append(caption, close);
+        const closeBox = () => this.queue({kind: 4, target: depth});
+        const bar = titleBar(title, closeBox);
         const message = element('div', 'message');
         message.textContent = text;
         const buttons = element('div', 'buttons');
@@ -207,9 +194,7 @@ class GamePage {
         ok.type = 'button';
         ok.textContent = 'OK';
         buttons.append(ok);
-        const closeBox = () => this.queue({kind: 4, target: depth});
         ok.addEventListener('click', closeBox);
-        close.addEventListener('click', closeBox);
         box.append(bar, message, buttons);
         shade.append(box);
         this.desk.append(shade);
@@ -272,6 +257,20 @@ class GamePage {
         this.controls.clear();
         this.boxes = [];
     }
+}
+
+// A window's or a box's title bar: its caption and a close box.
+function titleBar(caption, onClose) {
+    const bar = element('div', 'titlebar');
+    const text = element('span', 'caption');
+    text.textContent = caption;
+    const close = element('button', 'close');
+    close.type = 'button';
+    close.title = '閉じる';
+    close.textContent = '×';
+    close.addEventListener('click', onClose);
+    bar.append(text, close);
+    return bar;
 }
 
 function element(tag, className) {
