@@ -1,4 +1,5 @@
-"""Canvas, fonts, text and the GIF writer shared by every picture.
+"""Canvas, fonts, text and the GIF writer shared by every picture, and SvgCanvas,
+which writes the same shapes as SVG.
 
 Pictures are drawn four times larger than their final size and reduced at
 the end: that gives smooth edges with plain PIL drawing calls.  All
@@ -266,3 +267,106 @@ def save_gif(image, path, clear):
         rgb = image.convert("RGB")
         pal = rgb.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         pal.save(path, "GIF", optimize=False)
+
+
+def _num(v):
+    """A coordinate as short, fixed text: the same drawing always writes the same file."""
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def _paint(fill=None, outline=None, width=0, caps="round"):
+    """SVG paint attributes for a Canvas colour (alpha as opacity) and outline."""
+    out = []
+    for attr, colour in (("fill", fill), ("stroke", outline if width else None)):
+        if colour is None:
+            out.append(f'{attr}="none"')
+            continue
+        out.append(f'{attr}="#{colour[0]:02x}{colour[1]:02x}{colour[2]:02x}"')
+        if len(colour) == 4 and colour[3] != 255:
+            out.append(f'{attr}-opacity="{_num(colour[3] / 255)}"')
+    if outline is not None and width:
+        out.append(f'stroke-width="{_num(width)}" stroke-linejoin="round" stroke-linecap="{caps}"')
+    return " ".join(out)
+
+
+class SvgCanvas:
+    """The shape calls of Canvas, written as SVG rather than painted, so one drawing function gives
+    both a bitmap and a scalable picture.  Each shape covers what Canvas paints: PIL lays an outline
+    inside an ellipse, rectangle or arc's box, SVG centres a stroke on its path, so those paths are
+    drawn half a stroke further in.  Text and pasted layers have no vector form and are refused."""
+
+    def __init__(self, w, h, bg=None):
+        self.w, self.h = w, h
+        self.items = []
+        if bg:
+            self.rect((0, 0, w, h), bg)
+
+    def _add(self, element):
+        self.items.append(element)
+
+    def rect(self, box, fill=None, outline=None, width=0, radius=0):
+        x0, y0, x1, y1 = box
+        inset = width / 2 if outline else 0
+        r = max(0, radius - inset)
+        corner = f' rx="{_num(r)}"' if r else ""
+        self._add(f'<rect x="{_num(x0 + inset)}" y="{_num(y0 + inset)}" width="{_num(x1 - x0 - 2 * inset)}" '
+                  f'height="{_num(y1 - y0 - 2 * inset)}"{corner} {_paint(fill, outline, width)}/>')
+
+    def ellipse(self, box, fill=None, outline=None, width=0):
+        x0, y0, x1, y1 = box
+        inset = width / 2 if outline else 0
+        self._add(f'<ellipse cx="{_num((x0 + x1) / 2)}" cy="{_num((y0 + y1) / 2)}" '
+                  f'rx="{_num((x1 - x0) / 2 - inset)}" ry="{_num((y1 - y0) / 2 - inset)}" '
+                  f'{_paint(fill, outline, width)}/>')
+
+    def circle(self, cx, cy, r, fill=None, outline=None, width=0):
+        self.ellipse((cx - r, cy - r, cx + r, cy + r), fill, outline, width)
+
+    def oval(self, cx, cy, rx, ry, fill=None, outline=None, width=0):
+        self.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill, outline, width)
+
+    @staticmethod
+    def _arc_path(box, start, end, inset):
+        """Path data of an arc of the ellipse in box (angles clockwise from three o'clock, as PIL's)."""
+        x0, y0, x1, y1 = box
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        rx, ry = (x1 - x0) / 2 - inset, (y1 - y0) / 2 - inset
+        a, b = math.radians(start), math.radians(end)
+        large = 1 if (end - start) % 360 > 180 else 0
+        return (f"M{_num(cx + rx * math.cos(a))} {_num(cy + ry * math.sin(a))} A{_num(rx)} {_num(ry)} 0 {large} 1 "
+                f"{_num(cx + rx * math.cos(b))} {_num(cy + ry * math.sin(b))}"), (cx, cy)
+
+    def arc(self, box, start, end, fill, width):
+        path, _ = self._arc_path(box, start, end, width / 2)
+        self._add(f'<path d="{path}" {_paint(None, fill, width, caps="butt")}/>')
+
+    def chord(self, box, start, end, fill=None, outline=None, width=0):
+        path, _ = self._arc_path(box, start, end, width / 2 if outline else 0)
+        self._add(f'<path d="{path} Z" {_paint(fill, outline, width)}/>')
+
+    def pieslice(self, box, start, end, fill):
+        path, (cx, cy) = self._arc_path(box, start, end, 0)
+        self._add(f'<path d="M{_num(cx)} {_num(cy)} L{path[1:]} Z" {_paint(fill)}/>')
+
+    def polygon(self, pts, fill=None, outline=None, width=0):
+        points = " ".join(f"{_num(x)},{_num(y)}" for x, y in pts)
+        self._add(f'<polygon points="{points}" {_paint(fill, outline, width)}/>')
+
+    def line(self, pts, fill, width, caps=True):
+        points = " ".join(f"{_num(x)},{_num(y)}" for x, y in pts)
+        self._add(f'<polyline points="{points}" {_paint(None, fill, width, "round" if caps else "butt")}/>')
+
+    def star(self, cx, cy, r_out, r_in, points, fill=None, outline=None, width=0, turn=-90):
+        self.polygon(star_points(cx, cy, r_out, r_in, points, turn), fill, outline, width)
+
+    def rays(self, cx, cy, r, n, colour, turn=0.0):
+        Canvas.rays(self, cx, cy, r, n, colour, turn)
+
+    def __getattr__(self, name):
+        raise AttributeError(f"SvgCanvas cannot {name}: only shapes have a scalable form")
+
+    def result(self):
+        body = "\n".join("  " + item for item in self.items)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+                f'viewBox="0 0 {self.w} {self.h}">\n{body}\n</svg>\n')

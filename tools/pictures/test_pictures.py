@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Checks the committed pictures: what the C++ side loads by name must exist at
 the size its screen lays out, with its 2x rendering for HiDPI screens beside
-it, and must be what the generator draws today.
+it, and must be what the generator draws today; likewise the desktop icon in
+each of its sizes and as an SVG.
 
 run: /usr/bin/python3 tools/pictures/test_pictures.py
 """
 import filecmp
+import io
 import os
 import subprocess
 import sys
@@ -16,6 +18,9 @@ from PIL import Image, ImageChops, ImageFilter, ImageStat
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures")
+ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "desktop", "icons")
+sys.path.insert(0, HERE)
+import icon  # noqa: E402  (after the path to the picture tool)
 
 # (name prefix, indices or None for a single picture, width, height, stands over other controls)
 EXPECTED = [
@@ -120,6 +125,42 @@ class CommittedPictures(unittest.TestCase):
             made = sorted(os.listdir(out))
             self.assertEqual(made, sorted(f for f in os.listdir(PICTURES)))
             _, mismatch, errors = filecmp.cmpfiles(out, PICTURES, made, shallow=False)
+            self.assertEqual(mismatch + errors, [])
+
+
+def files_under(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
+
+
+class CommittedIcon(unittest.TestCase):
+    def test_each_png_has_its_folders_size_on_a_rounded_tile(self):
+        # A desktop picks the file by its folder; the corners stay clear so the tile shows rounded
+        # on any panel colour.
+        for n in icon.SIZES:
+            with self.subTest(size=n):
+                with Image.open(icon.png_path(ICONS, n)) as im:
+                    self.assertEqual((im.format, im.mode, im.size), ("PNG", "RGBA", (n, n)))
+                    self.assertEqual(im.getpixel((0, 0))[3], 0)
+                    self.assertEqual(im.getpixel((n - 1, n - 1))[3], 0)
+
+    def test_svg_shows_what_the_largest_png_shows(self):
+        # Rendered by librsvg (what GTK desktops use) and softened, the SVG differs from the 256 px
+        # PNG by at most about 15 levels at any pixel (edge smoothing); leaving out a pupil, turning
+        # an arc the other way or doubling the outlines differs by 80 or more.
+        rendered = subprocess.run(["rsvg-convert", "-w", "256", "-h", "256", icon.svg_path(ICONS)],
+                                  capture_output=True, check=True).stdout
+        with Image.open(io.BytesIO(rendered)) as svg, Image.open(icon.png_path(ICONS, 256)) as png:
+            a = on_grey(svg).filter(ImageFilter.GaussianBlur(2))
+            b = on_grey(png).filter(ImageFilter.GaussianBlur(2))
+            worst = max(hi for _, hi in ImageChops.difference(a, b).getextrema())
+        self.assertLess(worst, 40)
+
+    def test_generator_reproduces_the_committed_icons(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "icon.py"), "--out", out], check=True)
+            made = files_under(out)
+            self.assertEqual(made, files_under(ICONS))
+            _, mismatch, errors = filecmp.cmpfiles(out, ICONS, made, shallow=False)
             self.assertEqual(mismatch + errors, [])
 
 
