@@ -8,10 +8,12 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
     # The game's Japanese Gothic faces: Ume P Gothic has the layouts' character widths, IPA P Gothic next.
     fonts-horai-umefont fonts-ipafont-gothic
-    # The asset checks: the story's line widths and the picture generator's reproducibility.
-    python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji
-    # The install check (desktop entry and metainfo validators) and the Debian package (dpkg-shlibdeps).
-    desktop-file-utils appstream dpkg-dev file
+    # The asset checks: the story's line widths and the picture generator's reproducibility, and
+    # librsvg's renderer to see the SVG icon as a GTK desktop shows it.
+    python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin
+    # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
+    # and Debian's own check of a package (lintian).
+    desktop-file-utils appstream dpkg-dev file lintian
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
     # The web page: the compiler, the font cutter (WOFF2 needs brotli), and the browser its tests play in.

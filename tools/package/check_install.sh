@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch folder and checks what a desktop needs from it: the program, the
-# desktop entry and metainfo (both validated), and the icon.
+# desktop entry and metainfo (both validated), and the icon in every size.
 #
 #   tools/package/check_install.sh BUILD_DIR
 set -euo pipefail
@@ -15,11 +15,22 @@ trap 'rm -rf "$dest"' EXIT
 
 DESTDIR="$dest" cmake --install "$1" --prefix /usr > /dev/null
 status=0
+icons=(share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 22 24 32 48 64 96 128 256; do
+    icons+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
+done
 for file in games/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/96x96/apps/$id.png share/man/man6/rinne-rescue.6.gz \
-            share/doc/rinne-rescue/changelog.gz; do
+            "${icons[@]}" share/man/man6/rinne-rescue.6.gz share/doc/rinne-rescue/changelog.gz; do
     if [ ! -f "$dest/usr/$file" ]; then
         echo "not installed: /usr/$file" >&2
+        status=1
+    fi
+done
+# A desktop picks an icon by its folder's size; a picture of another size there shows blurred or cut.
+for size in 16 22 24 32 48 64 96 128 256; do
+    png="$dest/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    if [ -f "$png" ] && ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
+        echo "$png is not a $size x $size PNG: $(file -b "$png")" >&2
         status=1
     fi
 done
