@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tries the Debian package as a player on a fresh Debian 12 would meet it: a minimal bookworm system in
 # a chroot, the package installed with apt (which brings its dependencies), and a new user who starts
-# the game offscreen, on an X server, and from its desktop entry. Needs root and debootstrap.
+# the game offscreen, on an X server, and from its desktop entry; then Debian 12's lintian checks the
+# package at its default level, as a distribution's maintainer would first. Needs root and debootstrap.
 #
 #   tools/package/try_in_chroot.sh build-release/rinne-rescue_0.1_amd64.deb [CHROOT_DIR]
 #
@@ -58,3 +59,10 @@ chmod +x "$root/tmp/launch_from_entry.sh"
 # The game goes with the X server when xvfb-run ends.
 as_player 'xvfb-run -a -s "-screen 0 1024x768x24" /tmp/launch_from_entry.sh'
 echo "== all three starts worked"
+# After the starts, so the game was tried on a system without lintian's many Perl packages. Its tags
+# are reported, not fatal: what it finds is for the package's maintainers to weigh.
+echo "== lintian $(basename "$deb")"
+in_root apt-get install -y -qq --no-install-recommends lintian
+lint_status=0
+as_player "lintian /tmp/$(basename "$deb")" || lint_status=$?
+echo "== lintian exit status $lint_status (0: no errors or warnings)"
