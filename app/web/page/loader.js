@@ -64,16 +64,22 @@ async function start(recording) {
     window.rinneFirstWindowMs = null;
     current = {page, module: null, ended: false};
     await document.fonts.load('12px "Rinne Gothic"', 'あ');
+    const stopped = (why) => {
+        window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
+        showNotice('ゲームが止まりました / The game stopped', errors.concat(String(why)).join('\n'));
+    };
     current.module = await createRinne({
         page,
         arguments: args,
         print: (line) => output.push(line),
         printErr: (line) => errors.push(line),
+        // A broken check of the game's own (a programming error) stops it: say so rather than freeze.
+        onAbort: stopped,
         preRun: [(module) => {
             if (recording)
                 module.FS.writeFile(args[args.length - 1], recording.text);
         }],
-    });
+    }).catch(stopped);
     window.rinne = current;
 }
 
