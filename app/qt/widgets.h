@@ -65,10 +65,10 @@ private:
     bool m_swallowRelease = false;
 };
 
-// A label as the story types it: the caption grows a letter at a time, and a letter is cheap only if the
-// rest of the line is neither laid out again nor repainted. Drawn as a plain word-wrapped QLabel draws
-// (same font, wrapping, alignment, colours and opaque background), but a caption that only grows at the
-// end of a single left-aligned line repaints just the new letters' strip.
+// A label as the story types it: the caption grows a letter at a time, fifty times a second. Drawn as a
+// plain word-wrapped QLabel draws (same font, wrapping, alignment, colours and opaque background), but
+// laid out once per caption rather than on every paint, and a caption that only grows at the end of a
+// single left-aligned line repaints just the band the new letters take.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
