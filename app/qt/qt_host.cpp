@@ -1,11 +1,14 @@
 #include "app/qt/qt_host.h"
 
+#include "app/qt/screens_ahead.h"
 #include "app/qt/widgets.h"
 #include "runtime/check.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -90,7 +93,9 @@ QWidget* QtHost::widget(const rt::Control& control) const
 QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
 {
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-    QPixmap decoded(resourcePath(*picture, scale));
+    // Not QPixmap(path): that keeps a copy in QPixmapCache, up to ten megabytes of pictures the host
+    // has already let go.
+    QPixmap decoded = QPixmap::fromImage(QImage(resourcePath(*picture, scale)));
     if (decoded.isNull())
         std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", qPrintable(resourcePath(*picture, scale)));
     RT_CHECK(!decoded.isNull(), "picture does not decode");
@@ -111,18 +116,55 @@ QPixmap QtHost::pixmap(rt::Picture picture)
 
 void QtHost::decodePicturesAhead()
 {
-    constexpr int afterFirstPaintMs = 200;
-    QTimer::singleShot(afterFirstPaintMs, this, &QtHost::decodeNextPicture);
+    m_decodingAhead = true;
+    reconsiderPictures();
+}
+
+void QtHost::reconsiderPictures()
+{
+    if (!m_manager)
+        return;
+    // The picture library is never shown: a game copies from it, and what it copied a shown screen holds.
+    QSet<rt::Picture> wanted;
+    QSet<QString> next;
+    for (const rt::Screen* screen : m_manager->loadedScreens()) {
+        if (!screen->visible())
+            continue;
+        for (const rt::Control* control : screen->controls()) {
+            if (control->kind() == rt::ControlKind::Image) {
+                if (rt::Picture picture = static_cast<const rt::Image*>(control)->picture())
+                    wanted.insert(picture);
+            }
+        }
+        for (std::string_view after : screensAfter(screen->name()))
+            next.insert(QString::fromUtf8(after.data(), static_cast<qsizetype>(after.size())));
+    }
+    for (const QString& screen : std::as_const(next)) {
+        for (rt::Picture picture : picturesAtOpening(screen.toStdString()))
+            wanted.insert(picture);
+    }
+    for (auto it = m_pixmaps.begin(); it != m_pixmaps.end();)
+        it = wanted.contains(it.key()) ? std::next(it) : m_pixmaps.erase(it);
+    if (!m_decodingAhead)
+        return;
+    const bool idle = m_toDecode.isEmpty();
+    m_toDecode.clear();
+    for (rt::Picture picture : std::as_const(wanted)) {
+        if (!m_pixmaps.contains(picture))
+            m_toDecode << picture;
+    }
+    if (idle && !m_toDecode.isEmpty())
+        QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
 }
 
 void QtHost::decodeNextPicture()
 {
-    const std::vector<rt::PictureInfo>& catalogue = rt::pictureCatalogue();
-    if (m_nextToDecode >= catalogue.size())
+    if (m_toDecode.isEmpty())
         return;
-    pixmap(&catalogue[m_nextToDecode++]);
+    pixmap(m_toDecode.takeFirst());
     // One at a time, so that a click or a tick waits for one picture at most.
-    QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
+    if (!m_toDecode.isEmpty())
+        QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
 }
 
 void QtHost::createWindow(rt::Screen& screen)
@@ -161,6 +203,7 @@ void QtHost::createWindow(rt::Screen& screen)
     frame.moveCenter(placementCentre());
     window->move(frame.topLeft());
     m_windows.insert(&screen, window);
+    reconsiderPictures();
 }
 
 void QtHost::destroyWindow(rt::Screen& screen)
@@ -174,6 +217,7 @@ void QtHost::destroyWindow(rt::Screen& screen)
         m_lastCentre = window->geometry().center();
     window->retire();
     m_retired << window;
+    reconsiderPictures();
 }
 
 void QtHost::eventsSettled()
@@ -200,8 +244,12 @@ QPoint QtHost::placementCentre() const
 
 void QtHost::windowChanged(rt::Screen& screen)
 {
-    if (GameWindow* window = this->window(screen))
+    if (GameWindow* window = this->window(screen)) {
+        const bool wasShown = window->isVisible();
         window->applyWindowState();
+        if (window->isVisible() != wasShown)
+            reconsiderPictures();
+    }
 }
 
 void QtHost::controlChanged(rt::Control& control)
@@ -212,7 +260,10 @@ void QtHost::controlChanged(rt::Control& control)
     switch (control.kind()) {
     case rt::ControlKind::Label: static_cast<LabelWidget*>(widget)->sync(); break;
     case rt::ControlKind::CommandButton: static_cast<ButtonWidget*>(widget)->sync(); break;
-    case rt::ControlKind::Image: static_cast<ImageWidget*>(widget)->sync(); break;
+    case rt::ControlKind::Image:
+        static_cast<ImageWidget*>(widget)->sync();
+        reconsiderPictures(); // the picture it held may be held by nothing now
+        break;
     case rt::ControlKind::Line: static_cast<LineWidget*>(widget)->sync(); break;
     case rt::ControlKind::Timer: break;
     }

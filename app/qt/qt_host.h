@@ -44,8 +44,9 @@ public:
     GameWindow* window(const rt::Screen& screen) const;
     QWidget* widget(const rt::Control& control) const;
     QPixmap pixmap(rt::Picture picture);
-    // Decodes every picture ahead of use, one per pass of the event loop, starting once the first
-    // window has had time to paint: a picture decoded on first paint costs a hand-over up to a frame.
+    // Keeps decoded only what a shown screen holds or a screen that can open next shows at once, and
+    // decodes the missing ones ahead, one per pass of the event loop (a picture decoded on first paint
+    // costs a hand-over up to a frame). From now on, and again whenever a window comes, goes or shows.
     void decodePicturesAhead();
 
     // UiHost
@@ -61,6 +62,7 @@ public:
 
 private:
     void wake();
+    void reconsiderPictures();
     void decodeNextPicture();
     QPoint placementCentre() const;
 
@@ -78,7 +80,8 @@ private:
     QList<QDialog*> m_openBoxes; // innermost last
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     QHash<rt::Picture, QPixmap> m_pixmaps;
-    std::size_t m_nextToDecode = 0;
+    QList<rt::Picture> m_toDecode;
+    bool m_decodingAhead = false;
 };
 
 // A picture as drawn on a screen with `devicePixelRatio` device pixels per pixel: above 1, its 2x

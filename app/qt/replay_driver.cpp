@@ -33,6 +33,8 @@ void ReplayDriver::start()
     qApp->installEventFilter(this);
     m_clock.start();
     m_timer.start(0);
+    // A replay holds and decodes the pictures as the game does when played.
+    m_host.decodePicturesAhead();
 }
 
 bool ReplayDriver::eventFilter(QObject*, QEvent* event)

@@ -10,14 +10,12 @@
 #include <cmath>
 
 namespace qthost {
-namespace {
 
 QRect pixelRect(const rt::Rect& r)
 {
     return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
 }
 
-// A colour without a value takes the platform's default for that role.
 void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour)
 {
     const QColor wanted = colour ? toQColor(*colour) : QApplication::palette().color(role);
@@ -27,8 +25,6 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colo
     palette.setColor(role, wanted);
     widget.setPalette(palette);
 }
-
-} // namespace
 
 QString designFontFamily()
 {
@@ -129,34 +125,6 @@ void ClickRouter::doubleClick()
     m_swallowRelease = true;
     if (m_window.isLive())
         m_window.host().manager().deliverDblClick(m_window.screen(), &m_control);
-}
-
-// --- Label --------------------------------------------------------------------------------------
-
-LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
-    : QLabel(&window), m_label(label), m_router(window, label)
-{
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setMargin(0);
-    setIndent(0);
-    setContentsMargins(0, 0, 0, 0);
-    sync();
-}
-
-void LabelWidget::sync()
-{
-    setGeometry(pixelRect(m_label.rect()));
-    if (!m_appliedFont || *m_appliedFont != m_label.font()) {
-        m_appliedFont = m_label.font();
-        setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
-    }
-    setAlignment(Qt::AlignTop | (m_label.alignment() == rt::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    setAutoFillBackground(m_label.isOpaque());
-    setColour(*this, QPalette::Window, m_label.backColor());
-    setColour(*this, QPalette::WindowText, m_label.foreColor() ? m_label.foreColor() : rt::Colour(rt::Rgb{0, 0, 0}));
-    setText(QString::fromStdString(m_label.caption()));
-    setVisible(m_label.visible());
 }
 
 // --- Button -------------------------------------------------------------------------------------

@@ -7,8 +7,8 @@
 #include "runtime/screen.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <optional>
@@ -21,6 +21,9 @@ QString designFontFamily();
 // Point sizes at 96 dpi, set as pixel sizes: the fixed layouts must not change with the screen.
 QFont designFont(double points);
 QColor toQColor(const rt::Rgb& rgb);
+QRect pixelRect(const rt::Rect& twips);
+// A colour without a value takes the platform's default for that role.
+void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour);
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -62,20 +65,40 @@ private:
     bool m_swallowRelease = false;
 };
 
-class LabelWidget : public QLabel {
+// A label as the story types it: the caption grows a letter at a time, fifty times a second. Drawn as a
+// plain word-wrapped QLabel draws (same font, wrapping, alignment, colours and opaque background), but
+// laid out once per caption rather than on every paint, and a caption that only grows at the end of a
+// single left-aligned line repaints just the band the new letters take.
+class LabelWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
 public:
     LabelWidget(GameWindow& window, rt::Label& label);
     void sync();
+    const QString& text() const { return m_text; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent*) override { m_router.press(); }
     void mouseReleaseEvent(QMouseEvent* event) override { m_router.release(*this, event); }
     void mouseDoubleClickEvent(QMouseEvent*) override { m_router.doubleClick(); }
 
 private:
+    void showCaption();
+    void layOut();
+    Qt::Alignment alignment() const;
+
     rt::Label& m_label;
     ClickRouter m_router;
     std::optional<rt::Font> m_appliedFont;
+    std::string m_caption; // as last shown, to tell a grown caption from a new one
+    QString m_text;
+    // The advance of m_text while it is one line that needs no wrapping; negative otherwise.
+    qreal m_lineWidth = -1;
+    // m_text laid out once for all the paints until it changes: a letter typed on one line repaints
+    // strips of the lines above and below as well.
+    QTextLayout m_layout;
+    bool m_laidOut = false;
 };
 
 class ButtonWidget : public QPushButton {

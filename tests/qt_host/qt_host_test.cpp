@@ -38,7 +38,7 @@ TEST(QtHost, WindowsHaveTheirClientSizesCaptionsAndColours)
     EXPECT_EQ(title->size(), QSize(593, 477));
     EXPECT_EQ(title->windowTitle(), QString("メインタイトル"));
     EXPECT_EQ(title->palette().color(QPalette::Window), QColor(255, 192, 255));
-    auto* heading = static_cast<QLabel*>(game.host.widget(*game.manager.loaded("maintitle")->find("Label1")));
+    QWidget* heading = game.host.widget(*game.manager.loaded("maintitle")->find("Label1"));
     EXPECT_EQ(heading->geometry(), QRect(72, 72, 489, 49));
     EXPECT_EQ(heading->font().pixelSize(), 37); // 27.75 points at 96 dpi
 

@@ -18,6 +18,8 @@ echo "== start-up and peak memory against a bare window (tools/bench/startup.sh)
 tools/bench/startup.sh "$build" | tee "$results/startup.txt"
 echo "== CPU on the title screen left alone (tools/bench/idle_cpu.sh)"
 tools/bench/idle_cpu.sh "$build" | tee "$results/idle_cpu.txt"
+echo "== peak memory of a whole run in the windows against a bare window (tools/bench/whole_run_memory.sh)"
+tools/bench/whole_run_memory.sh "$build" | tee "$results/whole_run_memory.txt"
 
 Xvfb "$display" -screen 0 1280x1024x24 > /dev/null 2>&1 &
 xvfb=$!
@@ -63,6 +65,7 @@ startup = results("startup.txt")[-1]
 handover = results("handover.txt")[-1]
 idle = results("idle.txt")[-1]
 idle_title = results("idle_cpu.txt")[-1]
+whole_run = results("whole_run_memory.txt")[-1]
 game_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_game.txt")]
 bare_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_bare.txt")]
 letters = statistics.median(float(r["letters_per_s"]) for r in results("typing_game.txt"))
@@ -79,6 +82,8 @@ bare_ms, game_ms = float(startup["startup_bare_ms"]), float(startup["startup_gam
 row("start-up to first paint", ms(game_ms), f"bare window {ms(bare_ms)}", f"{game_ms / bare_ms:.2f}", "≤ 1.3 × bare", game_ms / bare_ms <= 1.3)
 bare_kb, game_kb = int(startup["rss_bare_kb"]), int(startup["rss_game_kb"])
 row("peak memory (max RSS)", f"{game_kb / 1024:.1f} MB", f"bare window {bare_kb / 1024:.1f} MB", f"{game_kb / bare_kb:.2f}", "≤ 1.5 × bare", game_kb / bare_kb <= 1.5)
+run_kb, run_bare_kb = int(whole_run["rss_whole_run_kb"]), int(whole_run["rss_bare_kb"])
+row("peak memory of a whole run in the windows (replay at --speed 100)", f"{run_kb / 1024:.1f} MB", f"bare window at first paint {run_bare_kb / 1024:.1f} MB", f"{run_kb / run_bare_kb:.2f}", "≤ 1.3 × bare", run_kb / run_bare_kb <= 1.3)
 worst = float(handover["handover_worst_ms"])
 row("hand-over, click to next window painted, worst screen", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
 cold = float(handover["handover_cold_worst_ms"])
@@ -86,7 +91,7 @@ row("  the same, first visits only (pictures decoded ahead)", ms(cold), "one fra
 # Each round runs the game and the bare window side by side: the median of the rounds' ratios.
 g, b = statistics.median(game_typing), statistics.median(bare_typing)
 typing_ratio = statistics.median(x / y for x, y in zip(game_typing, bare_typing))
-row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{typing_ratio:.2f}", "≤ 1.2 × bare", typing_ratio <= 1.2)
+row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{typing_ratio:.2f}", "≤ 1.0 × bare (aim 0.5)", typing_ratio <= 1.0)
 wakes = int(idle["idle_untimed_worst_wakes"])
 row(f"wake-ups on a screen waiting for a click, worst, in {idle['seconds']} s", str(wakes), "0", "", "0", wakes == 0)
 extra = idle["timed_games_with_more_than_the_clock"]

@@ -9,7 +9,6 @@
 #include "tools/bench/typing_watch.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>

@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
 #include <QObject>
 #include <QTimer>
+#include <QVariant>
 
 #include <cstdio>
 #include <memory>
@@ -24,21 +24,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (event->type() != QEvent::Paint || !label)
+        // The bare window's QLabels, or the game's own labels.
+        if (event->type() != QEvent::Paint || !(watched->inherits("QLabel") || watched->inherits("qthost::LabelWidget")))
             return false;
         ++paints;
         // A page turn clears the labels; a line only grows while it is typed.
-        const qsizetype length = label->text().size();
-        const qsizetype before = m_lengths.value(label, 0);
+        const qsizetype length = watched->property("text").toString().size();
+        const qsizetype before = m_lengths.value(watched, 0);
         if (length > before)
             letters += length - before;
-        m_lengths.insert(label, length);
+        m_lengths.insert(watched, length);
         return false;
     }
 
 private:
-    QHash<const QLabel*, qsizetype> m_lengths;
+    QHash<const QObject*, qsizetype> m_lengths;
 };
 
 // Lets the typing settle for 1.5 s (long enough for the pictures the game decodes ahead to be done; the
