@@ -19,7 +19,7 @@ trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display
 
-"$build/tools/bench/write-whole-run" "$work/run.rec" > /dev/null
+"$build/tools/whole_run/write-whole-run" "$work/run.rec" > /dev/null
 # The command's maximum resident set size in kB, added to the array named first; stops if it fails.
 peak() {
     local -n into=$1
