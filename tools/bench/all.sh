@@ -21,15 +21,8 @@ tools/bench/idle_cpu.sh "$build" | tee "$results/idle_cpu.txt"
 echo "== peak memory of a whole run in the windows against a bare window (tools/bench/whole_run_memory.sh)"
 tools/bench/whole_run_memory.sh "$build" | tee "$results/whole_run_memory.txt"
 
-Xvfb "$display" -screen 0 1280x1024x24 > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$results"' EXIT
-sleep 1
-if ! kill -0 $xvfb 2>/dev/null; then
-    echo "all.sh: Xvfb did not start on $display (in use? set RINNE_BENCH_DISPLAY)" >&2
-    exit 2
-fi
-export DISPLAY=$display
+trap 'stop_display; rm -rf "$results"' EXIT
+start_display "$display" 1280x1024
 
 echo "== hand-over latency ($bin/handover-latency 5)"
 "$bin/handover-latency" 5 2>/dev/null | tee "$results/handover.txt"

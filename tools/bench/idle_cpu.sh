@@ -7,13 +7,11 @@ build=${1:-build-release}
 source tools/bench/release_tree.sh
 refuse_unless_release_tree "$build"
 display=${RINNE_BENCH_DISPLAY:-:96}
-Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
-xvfb=$!
-sleep 1
-DISPLAY=$display "$build/rinne-rescue" &
+game=
+trap 'kill $game 2>/dev/null; stop_display' EXIT
+start_display "$display"
+"$build/rinne-rescue" &
 game=$!
-# Waits for the server to be gone, so that the display is free for the next benchmark.
-trap 'kill $game $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(ticks)

@@ -34,3 +34,22 @@ build_benchmarks() {
     quiet_unless_failing cmake --preset bench -B "$1"
     quiet_unless_failing cmake --build "$1" --target bench
 }
+
+# Starts Xvfb on display $1 (screen $2, default 1024x768) and points DISPLAY at it; exits with 2 if it
+# does not start (the display in use?). stop_display takes it away again: call it from the EXIT trap, so
+# that the display is free for the next benchmark.
+start_display() {
+    Xvfb "$1" -screen 0 "${2:-1024x768}x24" > /dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "$(basename "$0"): Xvfb did not start on $1 (in use? set RINNE_BENCH_DISPLAY)" >&2
+        exit 2
+    fi
+    export DISPLAY=$1
+}
+
+stop_display() {
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+}

@@ -10,12 +10,8 @@ source tools/bench/release_tree.sh
 build_benchmarks "$build"
 
 display=${RINNE_BENCH_DISPLAY:-:97}
-Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
-xvfb=$!
-# Waits for the server to be gone, so that the display is free for the next benchmark.
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display
+trap stop_display EXIT
+start_display "$display"
 
 game="$build/rinne-rescue --exit-after-first-paint"
 bare="$build/tools/bench/bare-window"

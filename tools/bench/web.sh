@@ -19,8 +19,6 @@ source tools/bench/release_tree.sh
 build_benchmarks "$build" > /dev/null
 tools/bench/startup.sh "$build" | grep -i -E "first paint|result" | head -4
 display=${RINNE_BENCH_DISPLAY:-:97}
-Xvfb "$display" -screen 0 1280x1024x24 > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY=$display "$build/tools/bench/typing-cpu" 10 2>/dev/null | grep typing
+trap stop_display EXIT
+start_display "$display"
+"$build/tools/bench/typing-cpu" 10 2>/dev/null | grep typing

@@ -12,12 +12,8 @@ build_benchmarks "$build"
 
 display=${RINNE_BENCH_DISPLAY:-:97}
 work=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
-xvfb=$!
-# Waits for the server to be gone, so that the display is free for the next benchmark.
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY=$display
+trap 'stop_display; rm -rf "$work"' EXIT
+start_display "$display"
 
 "$build/tools/whole_run/write-whole-run" "$work/run.rec" > /dev/null
 # The command's maximum resident set size in kB, added to the array named first; stops if it fails.
