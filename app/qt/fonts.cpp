@@ -1,8 +1,10 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/widgets.h"
+#include "runtime/check.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include <cstdio>
@@ -11,9 +13,16 @@ namespace qthost {
 
 // Ume P Gothic matches the design face's widths for every character the game uses; IPA P Gothic comes
 // next. A fixed-width or Latin fallback would make lines 10-20 % wider and cut them off.
+// First comes Ume P Gothic cut down to the game's characters and built in as "Rinne Gothic": drawing
+// from the installed 4 MB file touches nearly all of its pages over a run (its glyphs lie scattered),
+// some 3.7 MB of the process; the cut face holds the same outlines, hints and metrics in a few hundred
+// kilobytes. The installed faces stay behind it for any character it lacks.
 void installGameFonts()
 {
-    const QStringList faces = {QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
+    const bool builtIn = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/rinne-gothic.ttf")) >= 0;
+    RT_CHECK(builtIn, "the built-in Gothic face does not load");
+    const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"),
+                               QStringLiteral("IPAPGothic")};
     QFont::insertSubstitutions(designFontFamily(), faces);
     // Controls without a font of their own use the platform's default user-interface font, which on
     // the original platform was the same Gothic face at 9 points.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -54,8 +55,15 @@ TEST(QtHost, JapaneseTextUsesAProportionalGothicFace)
 {
     application();
     const QFontInfo info(qthost::designFont(15.75));
-    EXPECT_TRUE(info.family() == "Ume P Gothic" || info.family() == "IPAPGothic") << info.family().toStdString();
+    // The built-in cut of Ume P Gothic, whatever the machine has installed.
+    EXPECT_EQ(info.family().toStdString(), "Rinne Gothic");
     EXPECT_FALSE(info.fixedPitch());
+    // Its glyphs are Ume P Gothic's own: the same advances for every character of a story line.
+    QFont installed(qthost::designFont(15.75));
+    installed.setFamilies({QStringLiteral("Ume P Gothic")});
+    const QString line = QStringLiteral("「ふぁ……よく寝たぁ。ソウタ、おはよー」ABC 123");
+    EXPECT_EQ(QFontMetrics(qthost::designFont(15.75)).horizontalAdvance(line),
+              QFontMetrics(installed).horizontalAdvance(line));
 }
 
 TEST(QtHost, ClicksOnTheTitleLabelRevealTheContinueButton)

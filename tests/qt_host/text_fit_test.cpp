@@ -24,7 +24,7 @@
 namespace {
 using namespace rt;
 
-const QStringList faces = {QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
+const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
 
 QFont faceAt(const QString& family, const Font& font)
 {
