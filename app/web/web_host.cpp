@@ -119,23 +119,24 @@ rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 }
 
 // The recording's inputs in place of the player's: each is delivered once its game time comes round;
-// a recorded box close ends the box loop it belongs to. The first difference ends the replay.
+// a recorded box close ends the box loop it belongs to. The end of the recording or its first difference
+// ends the replay: m_stopped ends every loop, the boxes' too.
 void WebHost::replayLoop(const bool& done)
 {
     while (!done && !m_stopped) {
         const rt::JournalEvent* event = m_script->next();
         if (!event) {
-            stopReplay();
+            m_stopped = true;
             return;
         }
         if (!rt::isInput(event->kind)) {
             m_script->divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
-            stopReplay();
+            m_stopped = true;
             return;
         }
         if (event->kind == rt::JournalKind::BoxClosed && m_boxes.empty()) {
             m_script->divergeAtNext("the recording closes a box, but none is open");
-            stopReplay();
+            m_stopped = true;
             return;
         }
         const double waitMs = static_cast<double>(event->ms - m_replayOriginMs) / m_speed - realMs();
@@ -153,13 +154,8 @@ void WebHost::replayLoop(const bool& done)
         }
         m_script->deliverNext();
         if (m_script->divergence())
-            stopReplay();
+            m_stopped = true;
     }
-}
-
-void WebHost::stopReplay()
-{
-    m_stopped = true;
 }
 
 void WebHost::createWindow(rt::Screen& screen)

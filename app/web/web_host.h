@@ -50,7 +50,6 @@ private:
     void playerLoop(const bool& done);
     void replayLoop(const bool& done);
     void handle(const page::Input& input);
-    void stopReplay();
     double realMs() const;
 
     rt::ScreenManager* m_manager = nullptr;

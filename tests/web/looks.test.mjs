@@ -13,8 +13,7 @@ const diffDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
 // The Qt shots' seed and speed (tools/screenshots).
 const query = '?seed=13&speed=10';
 
-// Which pixels may differ: the story screen's face is the one that matters most to the eye, and buttons
-// are drawn by each host's own style.
+// The share of pixels each shot may differ by: glyph edges and the buttons' drawing, no more.
 const shots = [
     {screen: 'maintitle', file: 'title-screen.png', warp: null, wait: 'nothing', limit: 0.01},
     {screen: 'mesarea1', file: 'screen-mesarea1.png', warp: 'warpbutton1', wait: 'typed', limit: 0.01},

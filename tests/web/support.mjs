@@ -78,15 +78,6 @@ export async function clickControl(page, screen, name, options = {}) {
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
 }
 
-// A click at a point of a window's client area, in the window's own pixels.
-export async function clickAt(page, screen, x, y, options = {}) {
-    const client = windowOf(page, screen).locator('.client');
-    const box = await client.boundingBox();
-    const width = Number.parseFloat(await client.evaluate((e) => e.style.width));
-    const scale = box.width / width;
-    await page.mouse.click(box.x + x * scale, box.y + y * scale, options);
-}
-
 export async function caption(page, screen, name) {
     return control(page, screen, name).textContent();
 }

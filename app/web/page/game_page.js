@@ -100,8 +100,7 @@ class GamePage {
 
     // --- Controls ------------------------------------------------------------------------------
     createControl(windowId, id, kind, name) {
-        const tag = ['div', 'div', 'div', 'div'][kind];
-        const e = element(tag, ['label', 'button', 'image', 'line'][kind]);
+        const e = element('div', ['label', 'button', 'image', 'line'][kind]);
         e.dataset.control = name;
         if (kind === 2)
             e.append(document.createElement('img'));

@@ -51,7 +51,6 @@ async function start(recording) {
     };
     page.onEnded = (status) => {
         window.rinneEnded = {status, output: output.join('\n'), errors: errors.join('\n')};
-        current.ended = true;
         if (status === 2 && errors.length) {
             showNotice(errors.join('\n'), '');
             return;
@@ -62,7 +61,7 @@ async function start(recording) {
     };
     window.rinneEnded = null;
     window.rinneFirstWindowMs = null;
-    current = {page, module: null, ended: false};
+    current = {page, module: null};
     await document.fonts.load('12px "Rinne Gothic"', 'あ');
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
