@@ -17,6 +17,7 @@
 //   1803400 end
 
 #include "runtime/journal.h"
+#include "runtime/recorded_events.h"
 #include "runtime/screen_manager.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ struct RecordingLimits {
 struct Recording {
     std::uint64_t seed = 0;
     double speed = 1.0;
-    std::vector<JournalEvent> events;
+    RecordedEvents events;
 };
 
 struct RecordingError {

@@ -48,6 +48,7 @@ std::string describe(const JournalEvent& event)
 ReplayScript::ReplayScript(const Recording& recording, ScreenManager& manager)
     : m_recording(recording), m_manager(manager)
 {
+    moveTo(0);
     m_manager.setJournal(this);
 }
 
@@ -56,11 +57,19 @@ ReplayScript::~ReplayScript()
     m_manager.setJournal(nullptr);
 }
 
+void ReplayScript::moveTo(std::size_t cursor)
+{
+    m_cursor = cursor;
+    m_next.reset();
+    if (m_cursor < m_recording.events.size())
+        m_next = m_recording.events[m_cursor];
+}
+
 const JournalEvent* ReplayScript::next() const
 {
-    if (m_divergence || m_cursor >= m_recording.events.size())
+    if (m_divergence || !m_next)
         return nullptr;
-    return &m_recording.events[m_cursor];
+    return &*m_next;
 }
 
 void ReplayScript::divergeAtNext(const std::string& reason)
@@ -80,7 +89,7 @@ void ReplayScript::record(const JournalEvent& event)
         divergeAtNext("the recording has " + describe(*expected) + ", but the replay gives " + describe(event));
         return;
     }
-    ++m_cursor;
+    moveTo(m_cursor + 1);
     if (m_observer)
         m_observer(event);
 }
@@ -138,8 +147,9 @@ void ReplayScript::deliverNext()
     case JournalKind::Box:
     case JournalKind::End: break;
     }
+    // Nothing given back: the script has not moved on, so `event` is still the delivered one.
     if (!m_divergence && m_cursor == delivering)
-        divergeAtNext("the recorded " + describe(m_recording.events[delivering]) + " found " +
+        divergeAtNext("the recorded " + describe(*event) + " found " +
                       (event->kind == JournalKind::Tick ? "that timer not due" : "nothing to take it"));
 }
 

@@ -29,8 +29,11 @@ public:
     ReplayScript(const ReplayScript&) = delete;
     ReplayScript& operator=(const ReplayScript&) = delete;
 
-    // The next recorded event, or nullptr once they are all played or the replay has diverged.
+    // The next recorded event, or nullptr once they are all played or the replay has diverged; it stays
+    // valid until the script moves on to the next one.
     const JournalEvent* next() const;
+    // How many recorded events the game has given back so far.
+    std::size_t played() const { return m_cursor; }
     // Delivers the next event, an input other than boxclosed, at the host's current time.
     void deliverNext();
     // The host found the next event to be something it cannot play now (a box that did not open).
@@ -44,11 +47,13 @@ public:
 
 private:
     int nextLine() const { return static_cast<int>(m_cursor) + firstEventLine; }
+    void moveTo(std::size_t cursor);
     std::optional<std::string> whyNotDelivered(const JournalEvent& event) const;
 
     const Recording& m_recording;
     ScreenManager& m_manager;
     std::size_t m_cursor = 0;
+    std::optional<JournalEvent> m_next; // the recording's event at m_cursor
     std::optional<Divergence> m_divergence;
     std::function<void(const JournalEvent&)> m_observer;
 };

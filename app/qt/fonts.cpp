@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QResource>
 
 #include <cstdio>
 
@@ -19,7 +20,13 @@ namespace qthost {
 // kilobytes. The installed faces stay behind it for any character it lacks.
 void installGameFonts()
 {
-    const bool builtIn = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/rinne-gothic.ttf")) >= 0;
+    // Handed over where it lies in the program: from a resource path Qt would read the face into memory
+    // twice (once to register it, once more for FreeType).
+    const QResource face(QStringLiteral(":/fonts/rinne-gothic.ttf"));
+    RT_CHECK(face.isValid() && face.compressionAlgorithm() == QResource::NoCompression,
+             "the built-in Gothic face is stored uncompressed");
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+    const bool builtIn = QFontDatabase::addApplicationFontFromData(data) >= 0;
     RT_CHECK(builtIn, "the built-in Gothic face does not load");
     const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"),
                                QStringLiteral("IPAPGothic")};

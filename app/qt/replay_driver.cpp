@@ -20,7 +20,7 @@ ReplayDriver::ReplayDriver(QtHost& host, const rt::Recording& recording, double 
     connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step, Qt::QueuedConnection);
     m_script.onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
-        m_originMs = m_gameMs = recording.events.front().ms;
+        m_originMs = m_gameMs = recording.events.msAt(0);
 }
 
 ReplayDriver::~ReplayDriver()
@@ -63,11 +63,11 @@ void ReplayDriver::step()
     if (m_finished)
         return;
     // A box closed by the last step goes once its event loop gets control back, which may take a turn.
-    if (m_closingBox && m_script.next() == m_closingBox) {
+    if (m_closingBox && m_script.played() == *m_closingBox) {
         m_timer.start(1);
         return;
     }
-    m_closingBox = nullptr;
+    m_closingBox.reset();
     while (const rt::JournalEvent* event = m_script.next()) {
         if (!rt::isInput(event->kind)) {
             m_script.divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
@@ -81,9 +81,9 @@ void ReplayDriver::step()
         }
         m_gameMs = event->ms;
         if (event->kind == rt::JournalKind::BoxClosed) {
-            m_closingBox = event;
+            m_closingBox = m_script.played();
             if (!m_host.closeMessageBox()) {
-                m_closingBox = nullptr;
+                m_closingBox.reset();
                 m_script.divergeAtNext("the recording closes a box, but none is open");
                 break;
             }

@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstddef>
+#include <optional>
+
 namespace qthost {
 
 class ReplayDriver : public QObject {
@@ -39,7 +42,8 @@ private:
     QTimer m_timer;
     std::int64_t m_gameMs = 0;
     std::int64_t m_originMs = 0;
-    const rt::JournalEvent* m_closingBox = nullptr;
+    // While a recorded box close is on its way: the count of events played when it was asked for.
+    std::optional<std::size_t> m_closingBox;
     bool m_finished = false;
     rt::ReplayOutcome m_outcome;
 };

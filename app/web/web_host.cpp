@@ -110,7 +110,7 @@ rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
     m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
     m_script->onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
-        m_replayOriginMs = m_replayMs = recording.events.front().ms;
+        m_replayOriginMs = m_replayMs = recording.events.msAt(0);
     m_originMs = emscripten_get_now();
     run();
     rt::ReplayOutcome outcome = m_outcome;

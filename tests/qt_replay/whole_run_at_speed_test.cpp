@@ -67,7 +67,7 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
         << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason : "");
     EXPECT_EQ(outcome.eventsPlayed, static_cast<std::int64_t>(recording.events.size()));
     EXPECT_TRUE(manager.hasEnded());
-    const std::int64_t gameMs = recording.events.empty() ? 0 : recording.events.back().ms;
+    const std::int64_t gameMs = recording.events.empty() ? 0 : recording.events.msAt(recording.events.size() - 1);
     std::printf("whole run of %lld ms game time, %zu events: %lld ms in the windows at speed %.0f (ideal %lld ms); "
                 "longest event-loop wait %lld ms\n",
                 static_cast<long long>(gameMs), recording.events.size(), static_cast<long long>(wallMs), fastest,
