@@ -29,18 +29,21 @@ void LabelWidget::sync()
     if (refont) {
         m_appliedFont = m_label.font();
         setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
-    }
-    if (moved || refont) {
-        m_caption.clear();
-        m_text.clear();
-        m_lineWidth = -1;
-        m_laidOut = false;
-        update();
+        const QFontMetricsF metrics(font());
+        m_overhang = static_cast<int>(std::ceil(metrics.height() / 2));
+        m_bandBottom = static_cast<int>(std::ceil(metrics.leading() + metrics.height() + m_overhang / 2.0));
     }
     setAutoFillBackground(m_label.isOpaque());
     setColour(*this, QPalette::Window, m_label.backColor());
     setColour(*this, QPalette::WindowText, m_label.foreColor() ? m_label.foreColor() : rt::Colour(rt::Rgb{0, 0, 0}));
-    showCaption();
+    if (moved || refont) {
+        m_caption = m_label.caption();
+        m_text = QString::fromStdString(m_caption);
+        layOutAll();
+        update();
+    } else {
+        showCaption();
+    }
     setVisible(m_label.visible());
 }
 
@@ -49,79 +52,98 @@ void LabelWidget::showCaption()
     const std::string& caption = m_label.caption();
     if (caption == m_caption)
         return;
-    const bool grows = m_lineWidth >= 0 && m_label.alignment() == rt::Alignment::Left && caption.size() > m_caption.size() &&
-                       caption.compare(0, m_caption.size(), m_caption) == 0;
+    const bool grows = m_penX >= 0 && caption.size() > m_caption.size() && caption.compare(0, m_caption.size(), m_caption) == 0;
     const QString added = QString::fromStdString(caption.substr(grows ? m_caption.size() : 0));
     m_caption = caption;
-    const QFontMetricsF metrics(font());
-    // Room either side of the new letters for a glyph that reaches past its advance, and for antialiasing.
-    const qreal overhang = std::ceil(metrics.height() / 2);
-    const bool oneLine = !added.contains(QLatin1Char('\n'));
-    if (grows)
-        m_text += added;
-    else
-        m_text = added;
-    m_laidOut = false;
-    if (grows && oneLine) {
-        // An estimate (kerning with the letter before is left out), put right once the line is laid out.
-        const qreal before = m_lineWidth;
-        const qreal after = before + (added.size() == 1 ? metrics.horizontalAdvance(added.front()) : metrics.horizontalAdvance(added));
-        if (after + overhang <= width()) {
-            m_lineWidth = after;
-            const int left = static_cast<int>(std::floor(std::min(before, after) - overhang));
-            const int right = static_cast<int>(std::ceil(after + overhang));
-            // Only the line's own band: the label is taller than its line, and the band keeps clear of
-            // the next label down where the story's lines overlap.
-            const int bottom = std::min(height(), static_cast<int>(std::ceil(metrics.leading() + metrics.height() + overhang / 2)));
-            update(QRect(left, 0, right - left, bottom));
-            return;
-        }
-    }
-    const qreal width = oneLine && m_label.alignment() == rt::Alignment::Left ? metrics.horizontalAdvance(m_text) : -1;
-    m_lineWidth = width >= 0 && width + overhang <= this->width() ? width : -1;
+    if (grows && typeOnto(added))
+        return;
+    m_text = grows ? m_text + added : added;
+    layOutAll();
     update();
 }
 
+// The added letters laid out on their own after the line's last one, if they fit on it; repaints just
+// their band (the line's height, so that the next label down is not touched). A letter costs the layout
+// of a letter, not of its whole line.
+bool LabelWidget::typeOnto(const QString& added)
+{
+    if (added.contains(QLatin1Char('\n')))
+        return false;
+    Run run = layOut(added, m_penX, false);
+    const qreal before = m_penX;
+    const qreal after = before + run.layout->lineAt(0).horizontalAdvance();
+    if (after + m_overhang > width())
+        return false;
+    m_text += added;
+    m_runs.push_back(std::move(run));
+    m_penX = after;
+    const int left = static_cast<int>(std::floor(before - m_overhang));
+    const int right = static_cast<int>(std::ceil(after + m_overhang));
+    update(QRect(left, 0, right - left, std::min(height(), m_bandBottom)));
+    return true;
+}
+
+void LabelWidget::layOutAll()
+{
+    m_runs.clear();
+    m_penX = -1;
+    const bool left = m_label.alignment() == rt::Alignment::Left;
+    if (m_text.isEmpty()) {
+        m_penX = left ? 0 : -1;
+        return;
+    }
+    Run run = layOut(m_text, 0, true);
+    if (left && run.layout->lineCount() == 1 && !m_text.contains(QLatin1Char('\n'))) {
+        const qreal advance = run.layout->lineAt(0).horizontalAdvance();
+        if (advance + m_overhang <= width())
+            m_penX = advance;
+    }
+    m_runs.push_back(std::move(run));
+}
+
 // Laid out as QPainter::drawText lays out word-wrapped text for QLabel: lines the label's width, each
-// after the font's leading, aligned within the label.
-void LabelWidget::layOut()
+// after the font's leading, aligned within the label. A run that continues a line starts at x. The
+// game's face has no kerning and no contextual forms, so letters laid out apart sit exactly where the
+// whole line would put them.
+LabelWidget::Run LabelWidget::layOut(const QString& text, qreal x, bool wrap) const
 {
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
-    m_layout.setText(m_text);
-    m_layout.setFont(font());
-    m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
+    Run run{std::make_unique<QTextLayout>(text, font()), QRect()};
+    run.layout->setTextOption(option);
+    run.layout->setCacheEnabled(true);
     const qreal leading = QFontMetricsF(font()).leading();
     qreal y = 0;
-    m_layout.beginLayout();
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(width());
+    QRectF ink;
+    run.layout->beginLayout();
+    for (QTextLine line = run.layout->createLine(); line.isValid(); line = run.layout->createLine()) {
+        line.setLineWidth(width() - x);
         y += leading;
-        line.setPosition(QPointF(0, y));
+        line.setPosition(QPointF(x, y));
         y += line.height();
+        ink |= line.naturalTextRect();
     }
-    m_layout.endLayout();
-    m_laidOut = true;
-    if (m_lineWidth >= 0 && m_layout.lineCount() == 1)
-        m_lineWidth = m_layout.lineAt(0).naturalTextWidth();
+    run.layout->endLayout();
+    run.ink = ink.adjusted(-m_overhang, -m_overhang, m_overhang, m_overhang).toAlignedRect();
+    return run;
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event)
 {
-    if (m_text.isEmpty())
-        return;
-    if (!m_laidOut)
-        layOut();
-    // A letter typed on the line below repaints a strip of this label that holds none of its text.
-    const qreal ink = QFontMetricsF(font()).height() / 2;
-    if (!event->rect().intersects(m_layout.boundingRect().adjusted(-ink, -ink, ink, ink).toAlignedRect()))
-        return;
-    // As QLabel draws plain text through the style: in the window-text brush.
-    QPainter painter(this);
-    painter.setPen(QPen(palette().brush(QPalette::WindowText), painter.pen().widthF()));
-    m_layout.draw(&painter, QPointF(0, 0));
+    // A letter typed on the line below repaints a strip of this label that holds none of its text, and
+    // one typed on this line touches only its last letters.
+    std::optional<QPainter> painter;
+    for (const Run& run : m_runs) {
+        if (!event->rect().intersects(run.ink))
+            continue;
+        if (!painter) {
+            painter.emplace(this);
+            // As QLabel draws plain text through the style: in the window-text brush.
+            painter->setPen(QPen(palette().brush(QPalette::WindowText), painter->pen().widthF()));
+        }
+        run.layout->draw(&*painter, QPointF(0, 0));
+    }
 }
 
 } // namespace qthost

@@ -11,7 +11,9 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace qthost {
 
@@ -84,8 +86,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { m_router.doubleClick(); }
 
 private:
+    // Text laid out once for all the paints until it changes, and the area its ink can reach.
+    struct Run {
+        std::unique_ptr<QTextLayout> layout;
+        QRect ink;
+    };
     void showCaption();
-    void layOut();
+    void layOutAll();
+    bool typeOnto(const QString& added);
+    Run layOut(const QString& text, qreal x, bool wrap) const;
     Qt::Alignment alignment() const;
 
     rt::Label& m_label;
@@ -93,12 +102,17 @@ private:
     std::optional<rt::Font> m_appliedFont;
     std::string m_caption; // as last shown, to tell a grown caption from a new one
     QString m_text;
-    // The advance of m_text while it is one line that needs no wrapping; negative otherwise.
-    qreal m_lineWidth = -1;
-    // m_text laid out once for all the paints until it changes: a letter typed on one line repaints
-    // strips of the lines above and below as well.
-    QTextLayout m_layout;
-    bool m_laidOut = false;
+    // The whole text as one run; then, while it only grows along its one line, each addition as a run
+    // of its own after the ones before. A letter typed on one line repaints strips of the lines above
+    // and below as well, which draw only the runs the strip meets.
+    std::vector<Run> m_runs;
+    // Where the next letter of the one line goes; negative when the text is not one line that can grow.
+    qreal m_penX = -1;
+    // Room either side of letters for a glyph that reaches past its advance, and for antialiasing; and
+    // how far down a new letter's band reaches (the label is taller than its line, and the band keeps
+    // clear of the next label down where the story's lines overlap).
+    int m_overhang = 0;
+    int m_bandBottom = 0;
 };
 
 class ButtonWidget : public QPushButton {
