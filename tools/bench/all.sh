@@ -61,7 +61,9 @@ idle_title = results("idle_cpu.txt")[-1]
 whole_run = results("whole_run_memory.txt")[-1]
 game_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_game.txt")]
 bare_typing = [float(r["cpu_ms_per_s"]) for r in results("typing_bare.txt")]
-letters = statistics.median(float(r["letters_per_s"]) for r in results("typing_game.txt"))
+game_letters = [float(r["letters_per_s"]) for r in results("typing_game.txt")]
+bare_letters = [float(r["letters_per_s"]) for r in results("typing_bare.txt")]
+letters = statistics.median(game_letters)
 sim = {b["name"]: b for b in json.loads((d / "sim.json").read_text())["benchmarks"]}
 run = sim["wholeRun"]
 seeds = int(run["seeds"])
@@ -81,10 +83,11 @@ worst = float(handover["handover_worst_ms"])
 row("hand-over, click to next window painted, worst screen", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
 cold = float(handover["handover_cold_worst_ms"])
 row("  the same, first visits only (pictures decoded ahead)", ms(cold), "one frame 16.7 ms", f"{cold / 16.7:.2f}", "≤ 16.7 ms", cold <= 16.7)
-# Each round runs the game and the bare window side by side: the median of the rounds' ratios.
+# Each round runs the game and the bare window side by side: the median of the rounds' ratios of CPU per
+# letter (the bare window's pause is stretched to the game's rate, but lands a few letters a second off).
 g, b = statistics.median(game_typing), statistics.median(bare_typing)
-typing_ratio = statistics.median(x / y for x, y in zip(game_typing, bare_typing))
-row(f"CPU while a story screen types ({letters:.0f} letters/s)", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s", f"{typing_ratio:.2f}", "≤ 1.0 × bare (aim 0.5)", typing_ratio <= 1.0)
+typing_ratio = statistics.median((x / xl) / (y / yl) for x, xl, y, yl in zip(game_typing, game_letters, bare_typing, bare_letters))
+row(f"CPU while a story screen types ({letters:.0f} letters/s), per letter", f"{g:.1f} ms/s", f"bare window {b:.1f} ms/s ({statistics.median(bare_letters):.0f} letters/s)", f"{typing_ratio:.2f}", "≤ 1.0 × bare (aim 0.5)", typing_ratio <= 1.0)
 wakes = int(idle["idle_untimed_worst_wakes"])
 row(f"wake-ups on a screen waiting for a click, worst, in {idle['seconds']} s", str(wakes), "0", "", "0", wakes == 0)
 extra = idle["timed_games_with_more_than_the_clock"]
