@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every benchmark figure beside its reference and its target, in one run (about six minutes), under
+# Every benchmark figure beside its reference and its target, in one run (about seven minutes), under
 # Xvfb, on a Release build. Ends with the table the README's Performance section shows.
 #   tools/bench/all.sh [release-build-dir]     (default: build-release)
 # Configures the directory with the bench preset; refuses one configured for testing (exit status 2).
@@ -24,8 +24,12 @@ tools/bench/whole_run_memory.sh "$build" | tee "$results/whole_run_memory.txt"
 trap 'stop_display; rm -rf "$results"' EXIT
 start_display "$display" 1280x1024
 
-echo "== hand-over latency ($bin/handover-latency 5)"
-"$bin/handover-latency" 5 2>/dev/null | tee "$results/handover.txt"
+# Three processes: a first visit is one sample per screen, and one stall of a shared machine would
+# otherwise decide the figure.
+echo "== hand-over latency ($bin/handover-latency 5, three times; the medians)"
+for round in 1 2 3; do
+    "$bin/handover-latency" 5 2>/dev/null | tee -a "$results/handover.txt"
+done
 echo "== CPU while a story screen types, beside a bare window typing as fast ($bin/typing-cpu 15 and $bin/bare-typing 15 <letters/s>, side by side)"
 # Side by side, so that both see the same machine: on a shared one, runs taken one after the other
 # scatter by a third, the ratio of two taken together by a few per cent.
@@ -55,7 +59,7 @@ def results(name):
     return values
 
 startup = results("startup.txt")[-1]
-handover = results("handover.txt")[-1]
+handovers = results("handover.txt")
 idle = results("idle.txt")[-1]
 idle_title = results("idle_cpu.txt")[-1]
 whole_run = results("whole_run_memory.txt")[-1]
@@ -79,10 +83,10 @@ bare_kb, game_kb = int(startup["rss_bare_kb"]), int(startup["rss_game_kb"])
 row("peak memory (max RSS)", f"{game_kb / 1024:.1f} MB", f"bare window {bare_kb / 1024:.1f} MB", f"{game_kb / bare_kb:.2f}", "≤ 1.5 × bare", game_kb / bare_kb <= 1.5)
 run_kb, run_bare_kb = int(whole_run["rss_whole_run_kb"]), int(whole_run["rss_bare_kb"])
 row("peak memory of a whole run in the windows (replay at --speed 100)", f"{run_kb / 1024:.1f} MB", f"bare window at first paint {run_bare_kb / 1024:.1f} MB", f"{run_kb / run_bare_kb:.2f}", "≤ 1.3 × bare", run_kb / run_bare_kb <= 1.3)
-worst = float(handover["handover_worst_ms"])
-row("hand-over, click to next window painted, worst screen", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
-cold = float(handover["handover_cold_worst_ms"])
-row("  the same, first visits only (pictures decoded ahead)", ms(cold), "one frame 16.7 ms", f"{cold / 16.7:.2f}", "≤ 16.7 ms", cold <= 16.7)
+worst = statistics.median(float(h["handover_worst_ms"]) for h in handovers)
+row("hand-over, click to next window painted, worst screen (median of 3 runs)", ms(worst), "one frame 16.7 ms", f"{worst / 16.7:.2f}", "≤ 16.7 ms", worst <= 16.7)
+cold = statistics.median(float(h["handover_cold_worst_ms"]) for h in handovers)
+row("  the same, first visits only (pictures decoded ahead; median of 3 runs)", ms(cold), "one frame 16.7 ms", f"{cold / 16.7:.2f}", "≤ 16.7 ms", cold <= 16.7)
 # Each round runs the game and the bare window side by side: the median of the rounds' ratios of CPU per
 # letter (the bare window's pause is stretched to the game's rate, but lands a few letters a second off).
 g, b = statistics.median(game_typing), statistics.median(bare_typing)
