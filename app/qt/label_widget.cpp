@@ -30,6 +30,7 @@ void LabelWidget::sync()
         m_appliedFont = m_label.font();
         setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
         const QFontMetricsF metrics(font());
+        m_leading = metrics.leading();
         m_overhang = static_cast<int>(std::ceil(metrics.height() / 2));
         m_bandBottom = static_cast<int>(std::ceil(metrics.leading() + metrics.height() + m_overhang / 2.0));
     }
@@ -86,12 +87,10 @@ bool LabelWidget::typeOnto(const QString& added)
 void LabelWidget::layOutAll()
 {
     m_runs.clear();
-    m_penX = -1;
     const bool left = m_label.alignment() == rt::Alignment::Left;
-    if (m_text.isEmpty()) {
-        m_penX = left ? 0 : -1;
+    m_penX = left && m_text.isEmpty() ? 0 : -1;
+    if (m_text.isEmpty())
         return;
-    }
     Run run = layOut(m_text, 0, true);
     if (left && run.layout->lineCount() == 1 && !m_text.contains(QLatin1Char('\n'))) {
         const qreal advance = run.layout->lineAt(0).horizontalAdvance();
@@ -113,13 +112,12 @@ LabelWidget::Run LabelWidget::layOut(const QString& text, qreal x, bool wrap) co
     Run run{std::make_unique<QTextLayout>(text, font()), QRect()};
     run.layout->setTextOption(option);
     run.layout->setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(font()).leading();
     qreal y = 0;
     QRectF ink;
     run.layout->beginLayout();
     for (QTextLine line = run.layout->createLine(); line.isValid(); line = run.layout->createLine()) {
         line.setLineWidth(width() - x);
-        y += leading;
+        y += m_leading;
         line.setPosition(QPointF(x, y));
         y += line.height();
         ink |= line.naturalTextRect();

@@ -108,9 +108,11 @@ private:
     std::vector<Run> m_runs;
     // Where the next letter of the one line goes; negative when the text is not one line that can grow.
     qreal m_penX = -1;
-    // Room either side of letters for a glyph that reaches past its advance, and for antialiasing; and
-    // how far down a new letter's band reaches (the label is taller than its line, and the band keeps
-    // clear of the next label down where the story's lines overlap).
+    // Measured once per font: the leading above each line; room either side of letters for a glyph that
+    // reaches past its advance, and for antialiasing; and how far down a new letter's band reaches (the
+    // label is taller than its line, and the band keeps clear of the next label down where the story's
+    // lines overlap).
+    qreal m_leading = 0;
     int m_overhang = 0;
     int m_bandBottom = 0;
 };
