@@ -14,9 +14,6 @@
 
 #include <cstdio>
 #include <memory>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +47,7 @@ int main(int argc, char** argv)
     if (recording && options.headless)
         return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
 
-#if defined(__GLIBC__)
-    // Pictures are decoded and let go of as the screens change (a background is over a megabyte). By
-    // default glibc raises its mmap threshold to the largest block freed so far, after which pictures come
-    // from the heap and their pages stay with the process once let go; a fixed threshold keeps each
-    // picture its own mapping, returned whole when the host drops it.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    qthost::prepareProcess();
     // Every window, picture and text at N times its size: Qt scales the whole program, and the host draws
     // the pictures from their 2x renderings above a ratio of 1, so nothing is enlarged pixel by pixel.
     if (options.scale)

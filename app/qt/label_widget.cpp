@@ -1,5 +1,7 @@
 #include "app/qt/widgets.h"
 
+#include "app/qt/qt_host.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -7,10 +9,12 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <iterator>
 
 namespace qthost {
 
-LabelWidget::LabelWidget(GameWindow& window, rt::Label& label) : QWidget(&window), m_label(label), m_router(window, label)
+LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
+    : QWidget(&window), m_window(window), m_label(label), m_router(window, label)
 {
     sync();
 }
@@ -33,6 +37,7 @@ void LabelWidget::sync()
         m_leading = metrics.leading();
         m_overhang = static_cast<int>(std::ceil(metrics.height() / 2));
         m_bandBottom = static_cast<int>(std::ceil(metrics.leading() + metrics.height() + m_overhang / 2.0));
+        m_letters = &m_window.typedLetters(font());
     }
     setAutoFillBackground(m_label.isOpaque());
     setColour(*this, QPalette::Window, m_label.backColor());
@@ -63,24 +68,30 @@ void LabelWidget::showCaption()
     update();
 }
 
-// The added letters laid out on their own after the line's last one, if they fit on it; repaints just
-// their band (the line's height, so that the next label down is not touched). A letter costs the layout
-// of a letter, not of its whole line.
+// The added letters placed after the line's last one, if they fit on it; repaints just their band (the
+// line's height, so that the next label down is not touched). A letter costs placing a letter laid out
+// before, not laying out its whole line.
 bool LabelWidget::typeOnto(const QString& added)
 {
     if (added.contains(QLatin1Char('\n')))
         return false;
-    Run run = layOut(added, m_penX, false);
-    const qreal before = m_penX;
-    const qreal after = before + run.layout->lineAt(0).horizontalAdvance();
-    if (after + m_overhang > width())
+    std::vector<Run> runs;
+    qreal pen = m_penX;
+    for (char32_t codePoint : added.toUcs4()) {
+        const TypedLetters::Letter& letter = m_letters->letter(codePoint);
+        const QRectF box = letter.box.translated(pen, 0);
+        runs.push_back(Run{nullptr, letter.glyphs, QPointF(pen, 0),
+                           box.adjusted(-m_overhang, -m_overhang, m_overhang, m_overhang).toAlignedRect()});
+        pen += letter.advance;
+    }
+    if (pen + m_overhang > width())
         return false;
     m_text += added;
-    m_runs.push_back(std::move(run));
-    m_penX = after;
-    const int left = static_cast<int>(std::floor(before - m_overhang));
-    const int right = static_cast<int>(std::ceil(after + m_overhang));
-    update(QRect(left, 0, right - left, std::min(height(), m_bandBottom)));
+    std::move(runs.begin(), runs.end(), std::back_inserter(m_runs));
+    const int left = static_cast<int>(std::floor(m_penX - m_overhang));
+    const int right = static_cast<int>(std::ceil(pen + m_overhang));
+    m_penX = pen;
+    m_window.host().repaintAfterTick(*this, QRect(left, 0, right - left, std::min(height(), m_bandBottom)));
     return true;
 }
 
@@ -91,7 +102,7 @@ void LabelWidget::layOutAll()
     m_penX = left && m_text.isEmpty() ? 0 : -1;
     if (m_text.isEmpty())
         return;
-    Run run = layOut(m_text, 0, true);
+    Run run = layOut(m_text);
     if (left && run.layout->lineCount() == 1 && !m_text.contains(QLatin1Char('\n'))) {
         const qreal advance = run.layout->lineAt(0).horizontalAdvance();
         if (advance + m_overhang <= width())
@@ -101,24 +112,22 @@ void LabelWidget::layOutAll()
 }
 
 // Laid out as QPainter::drawText lays out word-wrapped text for QLabel: lines the label's width, each
-// after the font's leading, aligned within the label. A run that continues a line starts at x. The
-// game's face has no kerning and no contextual forms, so letters laid out apart sit exactly where the
-// whole line would put them.
-LabelWidget::Run LabelWidget::layOut(const QString& text, qreal x, bool wrap) const
+// after the font's leading, aligned within the label.
+LabelWidget::Run LabelWidget::layOut(const QString& text) const
 {
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(Qt::LeftToRight);
-    Run run{std::make_unique<QTextLayout>(text, font()), QRect()};
+    Run run{std::make_unique<QTextLayout>(text, font()), {}, {}, QRect()};
     run.layout->setTextOption(option);
     run.layout->setCacheEnabled(true);
     qreal y = 0;
     QRectF ink;
     run.layout->beginLayout();
     for (QTextLine line = run.layout->createLine(); line.isValid(); line = run.layout->createLine()) {
-        line.setLineWidth(width() - x);
+        line.setLineWidth(width());
         y += m_leading;
-        line.setPosition(QPointF(x, y));
+        line.setPosition(QPointF(0, y));
         y += line.height();
         ink |= line.naturalTextRect();
     }
@@ -140,7 +149,10 @@ void LabelWidget::paintEvent(QPaintEvent* event)
             // As QLabel draws plain text through the style: in the window-text brush.
             painter->setPen(QPen(palette().brush(QPalette::WindowText), painter->pen().widthF()));
         }
-        run.layout->draw(&*painter, QPointF(0, 0));
+        if (run.layout)
+            run.layout->draw(&*painter, QPointF(0, 0));
+        for (const QGlyphRun& glyphs : run.letter)
+            painter->drawGlyphRun(run.at, glyphs);
     }
 }
 

@@ -323,8 +323,31 @@ void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
 void QtHost::wake()
 {
     m_scheduledDue.reset();
-    if (m_manager)
-        m_manager->runDueTimers();
+    if (!m_manager)
+        return;
+    // A message box opened by the tick runs ticks of its own inside it, and paints theirs as they end.
+    const bool outer = std::exchange(m_ticking, true);
+    m_manager->runDueTimers();
+    m_ticking = outer;
+    for (auto& [widget, region] : std::exchange(m_afterTick, {})) {
+        if (widget)
+            widget->repaint(region);
+    }
+}
+
+void QtHost::repaintAfterTick(QWidget& widget, const QRect& rect)
+{
+    if (!m_ticking) {
+        widget.update(rect);
+        return;
+    }
+    for (auto& [pending, region] : m_afterTick) {
+        if (pending == &widget) {
+            region |= rect;
+            return;
+        }
+    }
+    m_afterTick.emplace_back(&widget, rect);
 }
 
 void QtHost::programEnded()

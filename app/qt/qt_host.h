@@ -11,11 +11,14 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -44,6 +47,10 @@ public:
     GameWindow* window(const rt::Screen& screen) const;
     QWidget* widget(const rt::Control& control) const;
     QPixmap pixmap(rt::Picture picture);
+    // Repaints `rect` of `widget` as the game's tick that changed it ends, in the same pass of the
+    // event loop, or (outside a tick) in the next pass as any update. For the letters the story types:
+    // an update would cost a pass of its own, and several letters in one tick still paint once.
+    void repaintAfterTick(QWidget& widget, const QRect& rect);
     // Keeps decoded only what a shown screen holds or a screen that can open next shows at once, and
     // decodes the missing ones ahead, one per pass of the event loop (a picture decoded on first paint
     // costs a hand-over up to a frame). From now on, and again whenever a window comes, goes or shows.
@@ -71,6 +78,8 @@ private:
     QElapsedTimer m_clock;
     QTimer m_wakeTimer;
     std::optional<std::int64_t> m_scheduledDue;
+    bool m_ticking = false;
+    std::vector<std::pair<QPointer<QWidget>, QRegion>> m_afterTick;
     QHash<const rt::Screen*, QPointer<GameWindow>> m_windows;
     QHash<const rt::Control*, QWidget*> m_widgets;
     // Windows of unloaded screens, hidden, kept until no game handler runs: the handler that unloaded
@@ -87,6 +96,10 @@ private:
 // A picture as drawn on a screen with `devicePixelRatio` device pixels per pixel: above 1, its 2x
 // rendering, so that it stays sharp instead of being enlarged; its size in pixels is the same either way.
 QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio);
+
+// Settings of the process that must be made before QApplication exists: how memory is returned, how
+// windows reach the X server. The program and the benchmarks that measure it call it first.
+void prepareProcess();
 
 // Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
 // inside the program by a Debian face with the same character widths. Call once after QApplication.

@@ -65,6 +65,11 @@ GameWindow::GameWindow(QtHost& host, rt::Screen& screen) : QWidget(nullptr), m_h
     applyWindowState();
 }
 
+TypedLetters& GameWindow::typedLetters(const QFont& font)
+{
+    return m_typedLetters.try_emplace(font.key(), font).first->second;
+}
+
 void GameWindow::retire()
 {
     m_live = false;

@@ -3,6 +3,7 @@
 // control; once the screen is unloaded its window is marked gone and the widgets stop reporting, so a
 // late mouse event never reaches a control that is about to be destroyed.
 
+#include "app/qt/typed_letters.h"
 #include "runtime/controls.h"
 #include "runtime/screen.h"
 
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +39,8 @@ public:
     bool isLive() const { return m_live; }
     void retire();
     void applyWindowState();
+    // Shared by the window's labels that type in that font.
+    TypedLetters& typedLetters(const QFont& font);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +53,7 @@ private:
     rt::Screen& m_screen;
     bool m_live = true;
     bool m_swallowRelease = false;
+    std::map<QString, TypedLetters> m_typedLetters; // by font key
 };
 
 // Labels and images: Click on release of the first press, DblClick on the second press. The release
@@ -88,18 +93,22 @@ protected:
 private:
     // Text laid out once for all the paints until it changes, and the area its ink can reach.
     struct Run {
-        std::unique_ptr<QTextLayout> layout;
+        std::unique_ptr<QTextLayout> layout; // a whole text; or else
+        QList<QGlyphRun> letter;             // a typed letter's glyphs, drawn with the pen at `at`
+        QPointF at;
         QRect ink;
     };
     void showCaption();
     void layOutAll();
     bool typeOnto(const QString& added);
-    Run layOut(const QString& text, qreal x, bool wrap) const;
+    Run layOut(const QString& text) const;
     Qt::Alignment alignment() const;
 
+    GameWindow& m_window;
     rt::Label& m_label;
     ClickRouter m_router;
     std::optional<rt::Font> m_appliedFont;
+    TypedLetters* m_letters = nullptr; // the window's, for the font applied
     std::string m_caption; // as last shown, to tell a grown caption from a new one
     QString m_text;
     // The whole text as one run; then, while it only grows along its one line, each addition as a run

@@ -74,10 +74,11 @@ QImage drawnAsBefore(QtGame& game, rt::Screen& screen, qreal ratio)
     return image;
 }
 
-// What the window system was last given for the window: the sum of every partial repaint.
+// What the window system was last given for the window: the sum of every partial repaint, once the
+// updates still on their way (a button shown in the tick that typed the last letter) have been painted.
 QImage onTheWindow(QWidget& window)
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

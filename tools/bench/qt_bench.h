@@ -23,6 +23,7 @@ namespace bench {
 inline QApplication& application(int& argc, char** argv)
 {
     static QApplication* app = [&] {
+        qthost::prepareProcess(); // as main.cpp does
         auto* created = new QApplication(argc, argv);
         created->setQuitOnLastWindowClosed(false);
         qthost::installGameFonts();
