@@ -23,9 +23,8 @@ void prepareProcess()
     // the last letter's, so every letter waited. Without shared memory Qt keeps the window's pixels in
     // the server as well and sends only the changed ones (a letter's strip is a few kilobytes), and
     // nothing waits; a whole window, at a hand-over, then goes through the socket, which measured no
-    // slower. The player's own setting, if any, stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // slower. (Qt reads the variable only for whether it is set.)
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 } // namespace qthost

@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QRegion>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 #include <functional>
@@ -78,7 +78,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_wakeTimer;
     std::optional<std::int64_t> m_scheduledDue;
-    bool m_ticking = false;
+    bool m_ticking = false; // inside wake(): what repaintAfterTick is given waits for the tick's end
     std::vector<std::pair<QPointer<QWidget>, QRegion>> m_afterTick;
     QHash<const rt::Screen*, QPointer<GameWindow>> m_windows;
     QHash<const rt::Control*, QWidget*> m_widgets;

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <utility>
+
 namespace qthost {
 
 TypedLetters::TypedLetters(const QFont& font) : m_font(font), m_leading(QFontMetricsF(font).leading()) {}
@@ -23,7 +25,8 @@ const TypedLetters::Letter& TypedLetters::letter(char32_t codePoint)
     line.setLineWidth(100000); // no wrapping: any width that holds a letter
     line.setPosition(QPointF(0, m_leading));
     layout.endLayout();
-    return m_letters.emplace(codePoint, Letter{layout.glyphRuns(), line.horizontalAdvance(), line.naturalTextRect()}).first->second;
+    Letter laidOut{layout.glyphRuns(), line.horizontalAdvance(), line.naturalTextRect()};
+    return m_letters.emplace(codePoint, std::move(laidOut)).first->second;
 }
 
 } // namespace qthost

@@ -74,8 +74,9 @@ private:
 
 // A label as the story types it: the caption grows a letter at a time, fifty times a second. Drawn as a
 // plain word-wrapped QLabel draws (same font, wrapping, alignment, colours and opaque background), but
-// laid out once per caption rather than on every paint, and a caption that only grows at the end of a
-// single left-aligned line repaints just the band the new letters take.
+// laid out once per caption rather than on every paint; a caption that only grows at the end of a single
+// left-aligned line places the new letters from the window's letters laid out before (TypedLetters) and
+// repaints just the band they take.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
