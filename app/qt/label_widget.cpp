@@ -79,9 +79,7 @@ bool LabelWidget::typeOnto(const QString& added)
     qreal pen = m_penX;
     for (char32_t codePoint : added.toUcs4()) {
         const TypedLetters::Letter& letter = m_letters->letter(codePoint);
-        const QRectF box = letter.box.translated(pen, 0);
-        runs.push_back(Run{nullptr, letter.glyphs, QPointF(pen, 0),
-                           box.adjusted(-m_overhang, -m_overhang, m_overhang, m_overhang).toAlignedRect()});
+        runs.push_back(Run{nullptr, letter.glyphs, QPointF(pen, 0), inkAround(letter.box.translated(pen, 0))});
         pen += letter.advance;
     }
     if (pen + m_overhang > width())
@@ -132,8 +130,15 @@ LabelWidget::Run LabelWidget::layOut(const QString& text) const
         ink |= line.naturalTextRect();
     }
     run.layout->endLayout();
-    run.ink = ink.adjusted(-m_overhang, -m_overhang, m_overhang, m_overhang).toAlignedRect();
+    run.ink = inkAround(ink);
     return run;
+}
+
+// Where the ink of text set in `lines` can reach: glyphs may overhang their advance, and antialiasing adds
+// a pixel.
+QRect LabelWidget::inkAround(const QRectF& lines) const
+{
+    return lines.adjusted(-m_overhang, -m_overhang, m_overhang, m_overhang).toAlignedRect();
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event)

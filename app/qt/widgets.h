@@ -103,6 +103,7 @@ private:
     void layOutAll();
     bool typeOnto(const QString& added);
     Run layOut(const QString& text) const;
+    QRect inkAround(const QRectF& lines) const;
     Qt::Alignment alignment() const;
 
     GameWindow& m_window;
