@@ -1,8 +1,8 @@
 #pragma once
 // The letters of one face as the story types them: each laid out once, on its own, then placed wherever
 // it is typed. The game's face has no kerning and no contextual forms, so a letter looks the same
-// whatever comes before or after it, and laying a letter out again at every typing would buy nothing:
-// it was most of what a typed letter cost.
+// whatever comes before or after it, and laying it out again each time it is typed would only repeat
+// the shaping.
 
 #include <QFont>
 #include <QGlyphRun>
@@ -21,7 +21,6 @@ public:
     };
 
     explicit TypedLetters(const QFont& font);
-    const QFont& font() const { return m_font; }
     const Letter& letter(char32_t codePoint);
 
 private:

@@ -113,8 +113,8 @@ private:
     TypedLetters* m_letters = nullptr; // the window's, for the font applied
     std::string m_caption; // as last shown, to tell a grown caption from a new one
     QString m_text;
-    // The whole text as one run; then, while it only grows along its one line, each addition as a run
-    // of its own after the ones before. A letter typed on one line repaints strips of the lines above
+    // The whole text as one run; then, while it only grows along its one line, each typed letter as a
+    // run of its own after the ones before. A letter typed on one line repaints strips of the lines above
     // and below as well, which draw only the runs the strip meets.
     std::vector<Run> m_runs;
     // Where the next letter of the one line goes; negative when the text is not one line that can grow.
