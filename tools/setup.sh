@@ -14,6 +14,8 @@ packages=(
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
     # and Debian's own check of a package (lintian).
     desktop-file-utils appstream dpkg-dev file lintian
+    # The window placement test: a real X server under a window manager that frames windows.
+    openbox x11-utils
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
     # The web page: the compiler, the font cutter (WOFF2 needs brotli), and the browser its tests play in.

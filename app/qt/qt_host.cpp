@@ -198,10 +198,13 @@ void QtHost::createWindow(rt::Screen& screen)
     }
     for (QWidget* button : buttons)
         button->raise();
-    // Each screen is a window of its own: the next one opens where the player's eyes already are.
-    QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(placementCentre());
-    window->move(frame.topLeft());
+    // Each screen is a window of its own: the next one opens where the player's eyes already are. The
+    // client area is placed, not the frame: move() would place the frame's corner where the client's
+    // belongs, and under a window manager that decorates each window would open a title bar lower
+    // than the one before, screen after screen, until the buttons left the screen.
+    QRect client(QPoint(0, 0), window->size());
+    client.moveCenter(placementCentre());
+    window->setGeometry(client);
     m_windows.insert(&screen, window);
     reconsiderPictures();
 }
