@@ -20,6 +20,7 @@ class Face:
     def __init__(self, name, path):
         self.name, self.path = name, path
         self._fonts = {}
+        self._glyphs = {}
         self._notdef = self._mask(self.font(12), "\uffff")
 
     def font(self, px):
@@ -34,8 +35,12 @@ class Face:
         return (mask.size, bytes(mask))
 
     def missing(self, text):
-        font = self.font(12)
-        return sorted({c for c in text if c not in " \u3000" and self._mask(font, c) == self._notdef})
+        return sorted({c for c in text if c not in " \u3000" and not self._has(c)})
+
+    def _has(self, ch):
+        if ch not in self._glyphs:
+            self._glyphs[ch] = self._mask(self.font(12), ch) != self._notdef
+        return self._glyphs[ch]
 
     def wrap(self, text, width, px):
         """The lines a label of this width makes of the text, broken at spaces."""
