@@ -8,6 +8,9 @@ The screens write their texts in a few forms only, and each form says where the 
     BoxMessage name{.title = "text", .text = "text"}           a message box
     a row of one of the tables named in TABLES                  captions chosen at run time
 
+References name the source file without a line: the template then changes only when a text does,
+not whenever code above it moves.
+
 A literal is found by walking out from it through the brackets that hold it: the call or initialiser it
 is an argument of, and at which place. Any other literal with Japanese in it is an error, so a text
 written in a new form cannot slip past the translators unnoticed; an ASCII literal anywhere else is a
@@ -328,5 +331,5 @@ def extract(root, folders):
                             errors.append("%s:%d: Japanese text in a place no rule knows: %r" % (path, line, text))
                         continue
                     what, fit = found_site
-                    found.append((text, Site("%s:%d" % (path, line), what, fit, screen_of(path))))
+                    found.append((text, Site(path, what, fit, screen_of(path))))
     return found, errors

@@ -202,7 +202,7 @@ def write_template(messages):
             if comment not in seen:
                 seen.add(comment)
                 out.append("#. " + comment)
-        out.append("#: " + " ".join(site.reference for site in message.sites))
+        out.append("#: " + " ".join(dict.fromkeys(site.reference for site in message.sites)))
         if message.msgctxt is not None:
             out.append("msgctxt " + po_quote(message.msgctxt))
         out.append("msgid " + po_quote(message.msgid))
