@@ -41,8 +41,6 @@ TABLES = {
 # Literals that are Japanese but never shown as text: diagnostics and the name of the design's face.
 NOT_SHOWN_CALLS = {"RT_CHECK", "fprintf", "QStringLiteral"}
 
-SCREEN_TITLES = {}  # filled by the caller: screen name -> window caption, for the comments
-
 
 def tokenize(source):
     """Tokens of C++ source as (kind, text, line): kinds 'id', 'num', 'str', 'punct'. Comments and
@@ -201,14 +199,10 @@ def design_rect(tokens, args):
                     arg = tokens[m + 2:matching(tokens, m + 3) + 1]
                     break
         if arg and arg[0][1] == "pxRect":
-            inner = [a for a in arguments_of_list(arg)]
+            inner = arguments(arg, 1)
             if len(inner) == 4 and all(len(a) == 1 and a[0][0] == "num" for a in inner[2:]):
                 return int(inner[2][0][1]), int(inner[3][0][1])
     return None
-
-
-def arguments_of_list(arg_tokens):
-    return arguments(arg_tokens, 1)
 
 
 def chained_points(tokens, j):
@@ -281,19 +275,14 @@ def classify(tokens, k, path):
         args = arguments(tokens, j)
         width = args[1][0][1] if len(args) > 1 else "?"
         return ("Window caption%s (%s, a window %s px wide)" % (on, tokens[j - 1][1], width), Fit.free())
-    # Rows of a named table: walk outwards to the first bracket with a table's name.
-    row_place = place
+    # Rows of a named table: walk outwards to the first bracket with a table's name; the text's place
+    # is its place within its own row.
     inner = j
     while inner is not None:
         name = owner_name(tokens, inner)
         if name in TABLES:
-            return table_site(name, row_place)
-        outer, outer_place = enclosing(tokens, inner)
-        if outer is None:
-            break
-        if tokens[inner][1] == "{" and name is None:
-            pass  # a row: keep the place within the row
-        inner = outer
+            return table_site(name, place)
+        inner, _ = enclosing(tokens, inner)
     return None
 
 
