@@ -20,8 +20,8 @@ SLOT_FACES = {1: "nene", 2: "ruru", 3: "rinne", 4: "nene", 5: "sae", 6: "ruru", 
 SLOT_RED = {3, 7}
 
 
-def slot_symbol(c, v, red=None):
-    """100 x 100 reel symbol: a face, its name, and the numeral in the corner."""
+def slot_symbol(c, v, red=None, names=None):
+    """100 x 100 reel symbol: a face, its name (from names by face, if given), and the numeral in the corner."""
     who = SLOT_FACES[v]
     red = (v in SLOT_RED) if red is None else red
     tint = CAST[who]["tint"] if who != "cat" else (255, 236, 200)
@@ -34,8 +34,10 @@ def slot_symbol(c, v, red=None):
     else:
         face(c, 58, 46, 26, who)
         name = CAST[who]["name"]
+    if names:
+        name = names[who]
     c.rect((30, 80, 86, 96), WHITE, OUTLINE, 1.5, radius=8)
-    c.text(58, 88, name, 11.5, OUTLINE)
+    c.text(58, 88, name, 11.5, OUTLINE, max_w=52)
     c.text(20, 26, str(v), 44, RED_NUMERAL if red else BLACK_NUMERAL, stroke=3.5, stroke_fill=WHITE)
 
 
@@ -45,14 +47,14 @@ SQUARE_KINDS = [(0, (150, 150, 162)), (2, (120, 166, 226)), (5, (86, 140, 232)),
                 (66, (240, 96, 46)), (75, (226, 52, 84)), (99, (200, 60, 210))]
 
 
-def sugoroku_square(c, kind):
+def sugoroku_square(c, kind, caption="成功率"):
     pct, col = SQUARE_KINDS[kind]
     c.rect((1, 1, 79, 79), col, OUTLINE, 2.5, radius=11)
     c.rect((6, 6, 74, 30), mix(col, WHITE, 0.3), radius=7)
     if kind == 10:
         for x, y in ((12, 64), (68, 66), (66, 12)):
             sparkle(c, x, y, 7, (255, 240, 120))
-    c.text(40, 18, "成功率", 12.5, WHITE, stroke=2.2, stroke_fill=mix(col, OUTLINE, 0.6))
+    c.text(40, 18, caption, 12.5, WHITE, stroke=2.2, stroke_fill=mix(col, OUTLINE, 0.6))
     c.text(40, 51, f"{pct}%", 30, WHITE, stroke=3.2, stroke_fill=mix(col, OUTLINE, 0.6), max_w=70)
 
 
@@ -93,16 +95,16 @@ def number_panel(c, digit=None, colour=(72, 190, 92)):
         c.text(25, 26, str(digit), 32, WHITE, stroke=2.6, stroke_fill=edge)
 
 
-def here_button(c):
+def here_button(c, word="ここへ"):
     c.oval(40, 20, 39, 19, (56, 124, 228), (20, 40, 110), 2.5)
     c.oval(40, 12, 28, 6, (130, 180, 250))
-    c.text(40, 21, "ここへ", 17, WHITE, stroke=2.2, stroke_fill=(20, 40, 110))
+    c.text(40, 21, word, 17, WHITE, stroke=2.2, stroke_fill=(20, 40, 110))
 
 
-def high_banner(c):
+def high_banner(c, word="高確率"):
     c.rect((1, 1, 119, 49), (226, 26, 60), (255, 206, 50), 3.5, radius=12)
     c.rect((4, 4, 116, 46), None, (140, 10, 30), 1, radius=9)
-    c.text(60, 25, "高確率", 30, WHITE, stroke=3, stroke_fill=(140, 10, 30), max_w=104)
+    c.text(60, 25, word, 30, WHITE, stroke=3, stroke_fill=(140, 10, 30), max_w=104)
 
 
 def key_picture(c, colour, label):

@@ -67,13 +67,13 @@ def art_puzzle(c, box):
               WHITE, THEMES["puzzle"][2], 3)
 
 
-def art_slot(c, box):
+def art_slot(c, box, names=None):
     x0, y0, x1, y1 = box
     cy = (y0 + y1) / 2
     s = min(100, y1 - y0 - 12)
     c.rect((320 - 1.6 * s, cy - s / 2 - 8, 320 + 1.6 * s, cy + s / 2 + 8), (60, 30, 40), (255, 206, 50), 4, radius=12)
     for k in (-1, 0, 1):
-        c.place(slot_symbol, 100, 100, 320 + k * 1.05 * s, cy, s / 100, 3)
+        c.place(slot_symbol, 100, 100, 320 + k * 1.05 * s, cy, s / 100, 3, None, names)
     key(c, 320 + 1.6 * s + 56, cy, 84, (250, 200, 50))
 
 
@@ -93,7 +93,7 @@ def art_keys(c, box):
             bomb(c, x - 3, cy + 6, s * 0.3)
 
 
-def art_dice(c, box):
+def art_dice(c, box, caption="成功率"):
     x0, y0, x1, y1 = box
     cy = (y0 + y1) / 2
     s = min(90, y1 - y0 - 6)
@@ -104,11 +104,11 @@ def art_dice(c, box):
     c.polygon([(ax, cy - 10), (ax + 28, cy - 10), (ax + 28, cy - 22), (ax + 48, cy), (ax + 28, cy + 22), (ax + 28, cy + 10),
                (ax, cy + 10)], WHITE, THEMES["dice"][2], 3)
     sx = ax + 60 + s / 2
-    c.place(sugoroku_square, 80, 80, sx, cy, s / 80, 6)
+    c.place(sugoroku_square, 80, 80, sx, cy, s / 80, 6, caption)
     heroine_figure(c, sx + 0.85 * s, cy - s / 2, s)
 
 
-def art_cat(c, box):
+def art_cat(c, box, here="ここへ"):
     x0, y0, x1, y1 = box
     cy = (y0 + y1) / 2
     s = min(90, y1 - y0 - 10)
@@ -117,14 +117,16 @@ def art_cat(c, box):
     bomb(c, 330, cy + 10, s * 0.32)
     c.line([(330 - s * 0.5, cy - s * 0.5), (330 + s * 0.5, cy + s * 0.5)], (220, 30, 40), 8)
     c.line([(330 + s * 0.5, cy - s * 0.5), (330 - s * 0.5, cy + s * 0.5)], (220, 30, 40), 8)
-    c.place(here_button, 80, 40, 470, cy, 1.4)
+    c.place(here_button, 80, 40, 470, cy, 1.4, here)
 
 
-def art_bridge(c, box):
+BRIDGE_SAYS = ("こたえ 5", "5+8=13 → 3", "3+3=6 → 6")
+
+
+def art_bridge(c, box, says=BRIDGE_SAYS, example="例"):
     x0, y0, x1, y1 = box
     s = 62
     y = (y0 + y1) / 2 - 22
-    says = ["こたえ 5", "5+8=13 → 3", "3+3=6 → 6"]
     for i, (d, say) in enumerate(zip((5, 8, 3), says)):
         x = 210 + i * 160
         c.place(number_panel, 50, 50, x, y, s / 50, d)
@@ -134,10 +136,10 @@ def art_bridge(c, box):
         c.rect((x - 72, y + s / 2 + 8, x + 72, y + s / 2 + 46), WHITE, INK, 2.5, radius=12)
         c.text(x, y + s / 2 + 27, say, 22, INK, max_w=132)
     c.rect((56, y - 18, 122, y + 18), THEMES["bridge"][2], WHITE, 2.5, radius=18)
-    c.text(89, y, "例", 22, WHITE)
+    c.text(89, y, example, 22, WHITE, max_w=58)
 
 
-def boss_card(c):
+def boss_card(c, order="ボスを倒せ！！！"):
     _background(c, "boss", cy=250)
     dark = THEMES["boss"][2]
     c.circle(320, 230, 120, (246, 252, 236), dark, 5)
@@ -145,7 +147,7 @@ def boss_card(c):
     c.text(324, 64, "Last Stage", 58, dark, stroke=8, stroke_fill=dark, lean=0.15)
     c.text(320, 60, "Last Stage", 58, WHITE, stroke=7, stroke_fill=dark, lean=0.15)
     c.rect((40, 356, 600, 456), WHITE, INK, 4, radius=24)
-    c.text(320, 404, "ボスを倒せ！！！", 62, (220, 30, 40), stroke=3, stroke_fill=INK, max_w=540)
+    c.text(320, 404, order, 62, (220, 30, 40), stroke=3, stroke_fill=INK, max_w=540)
 
 
 # ---- banners
@@ -197,19 +199,27 @@ def bomb_burst(c):
     c.text(150, 102, "Bomb", 72, (255, 244, 120), stroke=6, stroke_fill=(120, 10, 10), lean=0.15)
 
 
-def objection(c):
+# The shout, a piece at a time: (text, x, y, size). Japanese reads in two columns, right to left.
+OBJECTION = (("異", 196, 96, 118), ("議", 196, 218, 118), ("あ", 84, 200, 100), ("り", 84, 304, 100),
+             ("！", 88, 398, 92))
+
+
+def objection(c, shout=OBJECTION):
     """The first rescue picture: a shouted objection in red on a white burst."""
     c.polygon(burst_points(150, 226, 148, 224, 18, 0.16, 0.12), WHITE, OUTLINE, 4)
     c.polygon(burst_points(150, 226, 128, 200, 18, 0.1, 0.08), None, (255, 200, 200), 3)
     red, dark = (226, 16, 32), (110, 0, 10)
-    for ch, x, y, size in (("異", 196, 96, 118), ("議", 196, 218, 118), ("あ", 84, 200, 100), ("り", 84, 304, 100),
-                           ("！", 88, 398, 92)):
+    for ch, x, y, size in shout:
         c.text(x + 4, y + 5, ch, size, dark, stroke=5, stroke_fill=dark, lean=0.12)
         c.text(x, y, ch, size, red, stroke=5, stroke_fill=WHITE, lean=0.12)
 
 
-def speech_panel(c):
+SPEECH = ("リンネ", ("ちょっと待ったぁ！", "ドボンなんて認めないっ！", "鍵はもらっていくからね！"))
+
+
+def speech_panel(c, speech=SPEECH):
     """The second rescue picture: リンネ protesting against the dobon."""
+    name, lines = speech
     pink = (255, 128, 170)
     c.rect((2, 2, 498, 198), WHITE, OUTLINE, 4, radius=20)
     c.rect((10, 10, 490, 190), None, pink, 3, radius=14)
@@ -220,25 +230,27 @@ def speech_panel(c):
     mask.circle(80, 80, 74, WHITE)
     c.paste_clipped(bust_canvas, mask, 16, 24)
     c.rect((186, 20, 286, 52), pink, OUTLINE, 2.5, radius=16)
-    c.text(236, 36, "リンネ", 20, WHITE, stroke=2, stroke_fill=OUTLINE)
-    for i, line in enumerate(("ちょっと待ったぁ！", "ドボンなんて認めないっ！", "鍵はもらっていくからね！")):
+    c.text(236, 36, name, 20, WHITE, stroke=2, stroke_fill=OUTLINE)
+    for i, line in enumerate(lines):
         c.text(190, 86 + 40 * i, line, 25, INK, anchor="lm", max_w=282)
 
 
 # ---- the finisher's cut-in frames: white type on black
 
+# One frame each: a piece of the phrase, two marks side by side, black, or the whole phrase small.
 CUT_IN = ["ス", "ペ", "シ", "ャ", "ル", "攻", "撃", "発", "動", "！！", "", None]
+CUT_IN_PHRASE = ("スペシャル攻撃", "発動！！")
 
 
-def cut_in(c, index):
+def cut_in(c, index, frames=CUT_IN, phrase=CUT_IN_PHRASE):
     c.rect((0, 0, 300, 400), BLACK)
-    s = CUT_IN[index]
+    s = frames[index]
     if s is None:
-        c.text(284, 36, "スペシャル攻撃", 30, WHITE, anchor="rm")
-        c.text(284, 78, "発動！！", 30, WHITE, anchor="rm")
-    elif s == "！！":
+        c.text(284, 36, phrase[0], 30, WHITE, anchor="rm")
+        c.text(284, 78, phrase[1], 30, WHITE, anchor="rm")
+    elif s in ("！！", "!!"):
         for x in (100, 200):
-            c.text(x, 200, "！", 250, WHITE)
+            c.text(x, 200, s[0], 250, WHITE)
     elif s:
         c.text(150, 200, s, 250, WHITE, max_w=270)
 
@@ -246,7 +258,7 @@ def cut_in(c, index):
 # ---- endings
 
 
-def game_over(c):
+def game_over(c, line="リンネの救出は失敗に終わった……"):
     c.rect((0, 0, 640, 480), (22, 16, 36))
     for i in range(-8, 20):
         x = i * 48
@@ -263,10 +275,10 @@ def game_over(c):
         c.polygon([(x + s * 12, y + 4) for x, y in half], (200, 24, 52), WHITE, 4)
         c.oval(320 + s * 12 + s * 52, 96, 16, 10, (240, 110, 130))
     c.text(320, 330, "GAME OVER", 88, (236, 48, 72), stroke=5, stroke_fill=WHITE, max_w=580)
-    c.text(320, 416, "リンネの救出は失敗に終わった……", 28, (220, 214, 236), max_w=560)
+    c.text(320, 416, line, 28, (220, 214, 236), max_w=560)
 
 
-def end_card(c):
+def end_card(c, the_end="おしまい"):
     c.rect((0, 0, 640, 480), (255, 226, 236))
     c.rays(320, 250, 800, 18, (255, 240, 200))
     rng = random.Random(20)   # fixed seed: the confetti must come out the same every run
@@ -288,5 +300,5 @@ def end_card(c):
     c.emoji("🎂", 440, 230, 150)
     c.emoji("🎉", 560, 150, 70)
     c.rect((80, 364, 560, 452), WHITE, OUTLINE, 4, radius=24)
-    c.text(320, 392, "おしまい", 36, (190, 40, 100))
+    c.text(320, 392, the_end, 36, (190, 40, 100))
     c.text(320, 430, "Thank you for playing!", 22, INK)

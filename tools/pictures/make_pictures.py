@@ -23,6 +23,7 @@ from boards import (bomb_picture, box_picture, cat_picture, die_face, DICE_PRINT
                     SLOT_FACES, SLOT_RED, SQUARE_KINDS, sugoroku_square)
 from cards import (art_bridge, art_cat, art_dice, art_keys, art_puzzle, art_slot, banner, bomb_burst, boss_card,
                    CUT_IN, cut_in, end_card, game_over, objection, speech_panel, title_card)
+import english
 from figures import bust
 from paint import Canvas, mix, save_gif, set_scale, WHITE
 
@@ -146,8 +147,12 @@ PICTURES = [
 ]
 
 
+# Pictures drawn again in another language, written to assets/pictures/<language>/.
+LANGUAGES = {"en": english.PICTURES}
+
+
 def render(entry):
-    name, w, h, clear, (draw, *args), _ = entry
+    name, w, h, clear, (draw, *args) = entry[:5]
     c = Canvas(w, h)
     draw(c, *args)
     return c.result()
@@ -158,9 +163,17 @@ def file_name(name, scale):
 
 
 def write_set(scale, out, only):
-    """Every picture (or only the named ones) at one scale."""
+    """Every picture (or only the named ones) at one scale, in Japanese and in each other language."""
     set_scale(scale)
-    for entry in PICTURES:
+    for language, pictures in LANGUAGES.items():
+        os.makedirs(os.path.join(out, language), exist_ok=True)
+    sets = [(out, PICTURES)] + [(os.path.join(out, language), pictures) for language, pictures in LANGUAGES.items()]
+    for folder, pictures in sets:
+        write_pictures(folder, pictures, only, scale)
+
+
+def write_pictures(out, pictures, only, scale):
+    for entry in pictures:
         name, w, h, clear = entry[:4]
         if only and name not in only:
             continue
@@ -188,10 +201,13 @@ def main(argv):
             done.result()
     if not only:
         # A picture dropped from the list must not linger and still be embedded.
-        wanted = {file_name(n, scale) for n in names for scale in SCALES}
-        for stale in sorted(set(os.listdir(out)) - wanted - {"pictures.tsv"}):
-            if stale.endswith(".gif"):
-                os.remove(os.path.join(out, stale))
+        sets = [(out, names)] + [(os.path.join(out, language), [p[0] for p in pictures])
+                                 for language, pictures in LANGUAGES.items()]
+        for folder, listed in sets:
+            wanted = {file_name(n, scale) for n in listed for scale in SCALES}
+            for stale in sorted(set(os.listdir(folder)) - wanted - {"pictures.tsv"}):
+                if stale.endswith(".gif"):
+                    os.remove(os.path.join(folder, stale))
     with open(os.path.join(out, "pictures.tsv"), "w", encoding="utf-8", newline="\n") as tsv:
         for name, w, h, _, _, desc in PICTURES:
             tsv.write(f"{name}\t{w}\t{h}\t{desc}\n")

@@ -18,6 +18,8 @@ from PIL import Image, ImageChops, ImageFilter, ImageStat
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures")
+# The pictures drawn again in another language, each under the name of the Japanese picture it replaces.
+LANGUAGE_FOLDERS = {"en": os.path.join(PICTURES, "en")}
 ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "desktop", "icons")
 sys.path.insert(0, HERE)
 import icon  # noqa: E402  (after the path to the picture tool)
@@ -69,8 +71,8 @@ def expected_pictures():
             yield name, w, h, clear
 
 
-def one_x_files():
-    return {f[:-4] for f in os.listdir(PICTURES) if f.endswith(".gif") and not f.endswith("@2x.gif")}
+def one_x_files(folder=PICTURES):
+    return {f[:-4] for f in os.listdir(folder) if f.endswith(".gif") and not f.endswith("@2x.gif")}
 
 
 def on_grey(im):
@@ -102,10 +104,11 @@ class CommittedPictures(unittest.TestCase):
     def test_each_2x_picture_shows_what_its_1x_picture_shows(self):
         # Reduced to 1x and softened, the two differ only by their smoothing (at most 4 levels on
         # average here); a different picture, even one differing by a single numeral, by 8 or more.
-        for name in sorted(one_x_files()):
-            with self.subTest(name=name):
-                with Image.open(os.path.join(PICTURES, name + ".gif")) as one, \
-                        Image.open(os.path.join(PICTURES, name + "@2x.gif")) as two:
+        folders = [PICTURES] + list(LANGUAGE_FOLDERS.values())
+        for folder, name in sorted((folder, name) for folder in folders for name in one_x_files(folder)):
+            with self.subTest(name=os.path.relpath(os.path.join(folder, name), PICTURES)):
+                with Image.open(os.path.join(folder, name + ".gif")) as one, \
+                        Image.open(os.path.join(folder, name + "@2x.gif")) as two:
                     a = on_grey(one).filter(ImageFilter.GaussianBlur(1))
                     b = on_grey(two).resize(one.size, Image.BOX).filter(ImageFilter.GaussianBlur(1))
                     self.assertLess(max(ImageStat.Stat(ImageChops.difference(a, b)).mean), 6)
@@ -119,11 +122,24 @@ class CommittedPictures(unittest.TestCase):
         for name, (_, _, desc) in index.items():
             self.assertTrue(desc.strip(), name)
 
+    def test_each_translated_picture_stands_in_for_a_japanese_one(self):
+        # Same name, size and transparency as the picture it replaces, so a screen lays it out alike.
+        japanese = {name: (w, h, clear) for name, w, h, clear in expected_pictures()}
+        for language, folder in LANGUAGE_FOLDERS.items():
+            files = one_x_files(folder)
+            self.assertEqual({f for f in os.listdir(folder) if f.endswith("@2x.gif")}, {n + "@2x.gif" for n in files})
+            for name in sorted(files):
+                with self.subTest(language=language, name=name):
+                    self.assertIn(name, japanese)
+                    w, h, clear = japanese[name]
+                    with Image.open(os.path.join(folder, name + ".gif")) as im:
+                        self.assertEqual((im.size, "transparency" in im.info), ((w, h), clear))
+
     def test_generator_reproduces_the_committed_files(self):
         with tempfile.TemporaryDirectory() as out:
             subprocess.run([sys.executable, os.path.join(HERE, "make_pictures.py"), "--out", out], check=True)
-            made = sorted(os.listdir(out))
-            self.assertEqual(made, sorted(f for f in os.listdir(PICTURES)))
+            made = files_under(out)
+            self.assertEqual(made, files_under(PICTURES))
             _, mismatch, errors = filecmp.cmpfiles(out, PICTURES, made, shallow=False)
             self.assertEqual(mismatch + errors, [])
 
