@@ -63,6 +63,8 @@ describe('a page in a background tab', () => {
         assert.equal(await game.evaluate('document.visibilityState'), 'hidden');
         const counted = start.seconds - end.seconds;
         const real = (end.ms - start.ms) * speed / 1000;
+        console.log(`# hidden ${((end.ms - start.ms) / 1000).toFixed(1)} s at speed ${speed}: the clock counted ${
+            counted} s of ${real.toFixed(1)} s (the page's own timeouts: ${fired} of 20 in 2 s)`);
         assert.ok(Math.abs(counted - real) <= 2,
                   `the clock counted ${counted} s while ${real.toFixed(1)} s of game time went by`);
     });
