@@ -162,7 +162,7 @@ describe('every game after a few moves looks as the desktop\'s does', () => {
     for (const moment of moments) {
         test(`${moment.screen}: ${moment.steps.filter((step) => step.click).length} clicks, then the same as the Qt host's shot, and no broken pictures`,
              async () => {
-            const page = await open(run.context, run.server, query);
+            const page = await open(run.context, run.server, `?seed=13&speed=${moment.speed ?? 10}`);
             await warpTo(page, moment.warp, moment.screen);
             for (const step of moment.steps)
                 await play(page, moment.screen, step);

@@ -21,8 +21,8 @@ constexpr std::uint64_t shotSeed = 13;
 
 // A fresh game, started at `first`.
 struct Game {
-    explicit Game(const char* first)
-        : host(shotSpeed), random([] { return shotSeed; }, shotSeed), manager(host, random, rinne::gameScreens())
+    explicit Game(const char* first, double speed = shotSpeed)
+        : host(speed), random([] { return shotSeed; }, shotSeed), manager(host, random, rinne::gameScreens())
     {
         host.attach(manager);
         manager.start(first);

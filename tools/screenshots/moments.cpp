@@ -6,7 +6,8 @@
 //   {"moments": [{"screen": "ninepazzle", "warp": "warpbutton3", "file": "moment-ninepazzle.png",
 //                 "steps": [{"wait": "Image3", "shown": false}, {"click": "puzmove(5)"}, ...]}]}
 //
-// A click waits until its control shows (and a button is enabled); a wait waits until the control is
+// A moment may name a slower "speed" than the shots' own, where what it shows lasts only a few seconds
+// of game time. A click waits until its control shows (and a button is enabled); a wait waits until the control is
 // shown or hidden ("shown"), a label's caption reads "caption", or a picture control shows "picture"
 // ("" for none). A message box is closed as soon as it opens.
 
@@ -102,7 +103,7 @@ bool play(Game& game, rt::Screen& screen, const QJsonObject& step)
 bool shoot(const QJsonObject& moment, const QDir& out)
 {
     const std::string screenName = moment["screen"].toString().toStdString();
-    Game game("warpzone");
+    Game game("warpzone", moment["speed"].toDouble(shotSpeed));
     const rt::Control* warp = controlNamed(*game.manager.loaded("warpzone"), moment["warp"].toString());
     if (!warp) {
         std::fprintf(stderr, "rinne-screenshots: no warp button %s\n", qPrintable(moment["warp"].toString()));
