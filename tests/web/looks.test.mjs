@@ -1,9 +1,12 @@
-// The page beside the desktop: a few screens at a fixed seed and moment, shot in the page and compared
-// pixel by pixel with the Qt host's shots of the same moment (rinne-screenshots, run by the suite
-// beforehand into RINNE_QT_SHOTS). Same pictures and the same face, so what differs is small: the push
-// buttons' drawing, and glyph edges where Chromium and Qt rasterise the face slightly differently.
+// The page beside the desktop: screens at a fixed seed and moment, shot in the page and compared pixel
+// by pixel with the Qt host's shots of the same moment (rinne-screenshots, run by the suite beforehand
+// into RINNE_QT_SHOTS): four screens at their start, and every game after a few moves, played by the
+// same clicks (moments.json, which the Qt host's shots follow too). Same pictures and the same face, so
+// what differs is small: the push buttons' drawing, and glyph edges where Chromium and Qt rasterise the
+// face slightly differently. At every moment no picture on show may be a broken one.
 import {before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {readFile, writeFile, mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
 import {clickControl, control, open, toWarpZone, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
@@ -39,8 +42,8 @@ async function reach(page, shot) {
 
 // Compared in the page itself (no image library needed): the share of pixels whose colour differs by
 // more than a faint edge, and a picture of where they are.
-async function compare(page, ours, theirs) {
-    return page.evaluate(async ([a, b]) => {
+async function compare(page, ours, theirs, masks = []) {
+    return page.evaluate(async ([a, b, masks]) => {
         const load = (data) => new Promise((resolve) => {
             const img = new Image();
             img.onload = () => resolve(img);
@@ -58,11 +61,15 @@ async function compare(page, ours, theirs) {
         };
         const p = pixels(x), q = pixels(y);
         const out = new ImageData(w, h);
+        const masked = (i) => {
+            const px = (i / 4) % w, py = Math.floor(i / 4 / w);
+            return masks.some((m) => px >= m.x && px < m.x + m.width && py >= m.y && py < m.y + m.height);
+        };
         let differing = 0;
         for (let i = 0; i < p.data.length; i += 4) {
             const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
                                Math.abs(p.data[i + 2] - q.data[i + 2]));
-            const off = d > 64;
+            const off = d > 64 && !masked(i);
             differing += off;
             out.data[i] = off ? 255 : p.data[i] / 3;
             out.data[i + 1] = off ? 0 : p.data[i + 1] / 3;
@@ -75,7 +82,28 @@ async function compare(page, ours, theirs) {
         c.getContext('2d').putImageData(out, 0, 0);
         return {sizes: [x.width, x.height, y.width, y.height], share: differing / (w * h),
                 diff: c.toDataURL('image/png').split(',')[1]};
-    }, [ours.toString('base64'), theirs.toString('base64')]);
+    }, [ours.toString('base64'), theirs.toString('base64'), masks]);
+}
+
+// Pictures on show that have none, or none that loaded: what a player sees as a broken-picture icon.
+function brokenPictures(page) {
+    return page.$$eval('.window:not([hidden]) .image img', (images) => images
+        .filter((img) => img.checkVisibility() && !(img.getAttribute('src') && img.complete && img.naturalWidth > 0))
+        .map((img) => img.closest('[data-control]').dataset.control));
+}
+
+// The page's shot of a screen, compared with the Qt host's `file`; the diff and the page's shot are kept.
+async function compareWithDesktop(page, screen, file, limit, masks = []) {
+    const ours = await windowOf(page, screen).locator('.client').screenshot();
+    const theirs = await readFile(join(qtShots, file));
+    const result = await compare(page, ours, theirs, masks);
+    const stem = file.replace(/\.png$/, '');
+    await writeFile(join(diffDir, `${stem}-page.png`), ours);
+    await writeFile(join(diffDir, `${stem}-diff.png`), Buffer.from(result.diff, 'base64'));
+    console.log(`# ${stem}: ${(result.share * 100).toFixed(2)} % of pixels differ (page ${result.sizes[0]}x${
+        result.sizes[1]}, Qt ${result.sizes[2]}x${result.sizes[3]})`);
+    assert.deepEqual(result.sizes.slice(0, 2), result.sizes.slice(2), 'the client areas have the same size');
+    assert.ok(result.share < limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
 }
 
 describe('the page looks as the desktop does', () => {
@@ -83,15 +111,65 @@ describe('the page looks as the desktop does', () => {
         test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
             const page = await open(run.context, run.server, query);
             await reach(page, shot);
-            const ours = await windowOf(page, shot.screen).locator('.client').screenshot();
-            const theirs = await readFile(join(qtShots, shot.file));
-            const result = await compare(page, ours, theirs);
-            await writeFile(join(diffDir, `${shot.screen}-page.png`), ours);
-            await writeFile(join(diffDir, `${shot.screen}-diff.png`), Buffer.from(result.diff, 'base64'));
-            console.log(`# ${shot.screen}: ${(result.share * 100).toFixed(2)} % of pixels differ (page ${result.sizes[0]}x${
-                result.sizes[1]}, Qt ${result.sizes[2]}x${result.sizes[3]})`);
-            assert.deepEqual(result.sizes.slice(0, 2), result.sizes.slice(2), 'the client areas have the same size');
-            assert.ok(result.share < shot.limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
+            await compareWithDesktop(page, shot.screen, shot.file, shot.limit);
+            assert.deepEqual(await brokenPictures(page), []);
+            await page.close();
+        });
+    }
+});
+
+// One step of a moment as the page plays it: a click once its control shows (a button once enabled), or
+// a wait until a control is shown or hidden, a label reads a caption, or a picture control shows a
+// picture ('' for none). Boxes are closed as soon as they open, as the Qt host's shots close them.
+async function play(page, screen, step) {
+    const name = step.click ?? step.wait;
+    const holds = () => page.evaluate(([screen, name, step]) => {
+        const box = document.querySelector('.box .ok');
+        if (box) {
+            box.click(); // and the game goes on from the box before anything counts
+            return false;
+        }
+        const e = document.querySelector(`.window[data-screen="${screen}"] [data-control="${name}"]`);
+        if (step.click)
+            return !e.hidden && !e.classList.contains('disabled');
+        if ('caption' in step)
+            return e.textContent === step.caption;
+        if ('picture' in step)
+            return (/pictures\/(.*)\.gif$/.exec(e.querySelector('img').getAttribute('src') ?? '')?.[1] ?? '') === step.picture;
+        return !e.hidden === step.shown;
+    }, [screen, name, step]);
+    for (const end = Date.now() + 20000; !(await holds());) {
+        if (Date.now() > end)
+            throw new Error(`on ${screen}, ${JSON.stringify(step)} never came`);
+        await page.waitForTimeout(20);
+    }
+    if (step.click) {
+        await clickControl(page, screen, name);
+        await page.waitForFunction(() => window.rinne.page.inputs.length === 0); // the game has taken it
+    }
+}
+
+// Where the masked controls lie in the client area.
+function maskedRects(page, screen, names) {
+    return page.evaluate(([screen, names]) => names.map((name) => {
+        const e = document.querySelector(`.window[data-screen="${screen}"] [data-control="${name}"]`);
+        return {x: e.offsetLeft, y: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight};
+    }), [screen, names]);
+}
+
+describe('every game after a few moves looks as the desktop\'s does', () => {
+    const {moments} = JSON.parse(readFileSync(new URL('./moments.json', import.meta.url), 'utf8'));
+    for (const moment of moments) {
+        test(`${moment.screen}: ${moment.steps.filter((step) => step.click).length} clicks, then the same as the Qt host's shot, and no broken pictures`,
+             async () => {
+            const page = await open(run.context, run.server, `?seed=13&speed=${moment.speed ?? 10}`);
+            await warpTo(page, moment.warp, moment.screen);
+            for (const step of moment.steps)
+                await play(page, moment.screen, step);
+            assert.deepEqual(await brokenPictures(page), []);
+            await compareWithDesktop(page, moment.screen, moment.file, 0.01,
+                                     await maskedRects(page, moment.screen, moment.mask));
+            assert.deepEqual(page.errors, []);
             await page.close();
         });
     }

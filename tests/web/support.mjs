@@ -101,20 +101,68 @@ export function useBrowser() {
     return run;
 }
 
-// The title's heading ten times (single clicks, not double ones), then the way to the warp zone.
-export async function toWarpZone(page) {
+// A tap where the control shows, at its centre, as a finger's on a touch screen.
+export async function tapControl(page, screen, name) {
+    const box = await control(page, screen, name).boundingBox();
+    if (!box)
+        throw new Error(`${screen}.${name} is not showing`);
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The title's heading ten times (single clicks, not double ones), then the way to the warp zone; by
+// taps with press = tapControl.
+export async function toWarpZone(page, press = clickControl) {
     await waitForScreen(page, 'maintitle');
     for (let i = 0; i < 10; ++i) {
-        await clickControl(page, 'maintitle', 'Label1');
+        await press(page, 'maintitle', 'Label1');
         await page.waitForTimeout(450);
     }
-    await clickControl(page, 'maintitle', 'Command2');
+    await press(page, 'maintitle', 'Command2');
     await waitForScreen(page, 'warpzone');
 }
 
 // Through the warp zone to a screen: warpTo(page, 'warpbutton3', 'ninepazzle').
-export async function warpTo(page, button, screen) {
-    await toWarpZone(page);
-    await clickControl(page, 'warpzone', button);
+export async function warpTo(page, button, screen, press = clickControl) {
+    await toWarpZone(page, press);
+    await press(page, 'warpzone', button);
     await waitForScreen(page, screen);
+}
+
+// The tile each cell shows, read off the pictures as the player sees them (0: the empty cell).
+export async function puzzleBoard(page) {
+    const cells = [];
+    for (let i = 0; i < 9; ++i) {
+        const src = await control(page, 'ninepazzle', `puzmove(${i})`).locator('img').getAttribute('src');
+        const tile = src && /sozai_puznum_(\d)\.gif$/.exec(src);
+        cells.push(tile ? Number(tile[1]) + 1 : 0);
+    }
+    return cells;
+}
+
+// The cells to click, shortest first: a breadth-first search over the board's positions.
+export function solvePuzzle(start) {
+    const goal = '123456780';
+    const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
+        .filter((cell) => cell >= 0 && cell < 9);
+    const from = new Map([[start.join(''), null]]);
+    const queue = [start.join('')];
+    while (queue.length) {
+        const board = queue.shift();
+        if (board === goal)
+            break;
+        const hole = board.indexOf('0');
+        for (const cell of neighbours(hole)) {
+            const next = [...board];
+            [next[hole], next[cell]] = [next[cell], next[hole]];
+            const key = next.join('');
+            if (!from.has(key)) {
+                from.set(key, {board, cell});
+                queue.push(key);
+            }
+        }
+    }
+    const clicks = [];
+    for (let step = from.get(goal); step; step = from.get(step.board))
+        clicks.unshift(step.cell);
+    return clicks;
 }

@@ -3,22 +3,20 @@
 // button as a player would, waits until the screen shows what the shot is for (a game's title card
 // gone, a story page typed out), and grabs the window.
 //
-//   rinne-screenshots [--out DIR]      (default: docs)
+//   rinne-screenshots [--out DIR] [--moments FILE]      (default: docs)
+//
+// With --moments it shoots the moments in play FILE lists instead (each game after a few moves: the
+// browser tests compare the web page with them; moments.cpp).
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; with QT_SCALE_FACTOR=2 the
 // shots come out at twice the size, as a HiDPI screen shows them.
 
-#include "app/qt/qt_host.h"
+#include "tools/screenshots/game_session.h"
+
 #include "app/qt/widgets.h"
-#include "app/screen_list.h"
-#include "runtime/random_source.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QPixmap>
-#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -27,11 +25,7 @@
 #include <string>
 
 namespace {
-
-// Fast enough that the whole set takes seconds, slow enough that nothing is overtaken: a game's
-// one-second clock tick then comes every 100 ms, and the grab follows its wait within a few.
-constexpr double shotSpeed = 10.0;
-constexpr std::uint64_t shotSeed = 13;
+using shots::Game;
 
 enum class Wait { Nothing, TitleCardGone, PageTyped };
 
@@ -42,7 +36,7 @@ struct Shot {
 };
 
 // The title, the first story screen and the seven games.
-const Shot shots[] = {
+const Shot readmeShots[] = {
     {"maintitle", "title-screen.png", Wait::Nothing},
     {"mesarea1", "screen-mesarea1.png", Wait::PageTyped},
     {"ninepazzle", "screen-ninepazzle.png", Wait::TitleCardGone},
@@ -56,7 +50,7 @@ const Shot shots[] = {
 
 const Shot* shotOf(const std::string& screen)
 {
-    for (const Shot& shot : shots) {
+    for (const Shot& shot : readmeShots) {
         if (screen == shot.screen)
             return &shot;
     }
@@ -97,54 +91,13 @@ bool ready(const rt::Screen& screen, Wait wait)
     return true;
 }
 
-bool waitUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// A fresh game, started at `first`.
-struct Game {
-    explicit Game(const char* first)
-        : host(shotSpeed), random([] { return shotSeed; }, shotSeed), manager(host, random, rinne::gameScreens())
-    {
-        host.attach(manager);
-        manager.start(first);
-    }
-    // The one screen loaded besides the area select, if any.
-    rt::Screen* shown() const
-    {
-        for (rt::Screen* screen : manager.loadedScreens()) {
-            if (screen->name() != "warpzone" && screen->name() != "sozai")
-                return screen;
-        }
-        return nullptr;
-    }
-    qthost::QtHost host;
-    rt::SeededRandom random;
-    rt::ScreenManager manager;
-};
-
 bool grab(Game& game, rt::Screen& screen, const Shot& shot, const QDir& out)
 {
-    if (!waitUntil([&] { return ready(screen, shot.wait); })) {
+    if (!shots::waitUntil([&] { return ready(screen, shot.wait); })) {
         std::fprintf(stderr, "rinne-screenshots: %s never became ready for its shot\n", shot.screen);
         return false;
     }
-    const QString path = out.filePath(QString::fromUtf8(shot.file));
-    const QPixmap picture = game.host.window(screen)->grab();
-    if (!picture.save(path, "PNG")) {
-        std::fprintf(stderr, "rinne-screenshots: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s  %dx%d\n", qPrintable(path), picture.width(), picture.height());
-    return true;
+    return shots::grabWindow(game, screen, shot.file, out);
 }
 
 } // namespace
@@ -152,11 +105,14 @@ bool grab(Game& game, rt::Screen& screen, const Shot& shot, const QDir& out)
 int main(int argc, char** argv)
 {
     QString outDir = QStringLiteral("docs");
+    QString momentsFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             outDir = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--moments") == 0 && i + 1 < argc) {
+            momentsFile = QString::fromLocal8Bit(argv[++i]);
         } else {
-            std::fprintf(stderr, "Usage: rinne-screenshots [--out DIR]\n");
+            std::fprintf(stderr, "Usage: rinne-screenshots [--out DIR] [--moments FILE]\n");
             return 2;
         }
     }
@@ -170,6 +126,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     qthost::installGameFonts();
+    if (!momentsFile.isEmpty())
+        return shots::shootMoments(momentsFile, out) ? 1 : 0;
 
     std::set<std::string> taken;
     int failures = 0;
@@ -195,7 +153,7 @@ int main(int argc, char** argv)
         failures += !grab(game, *screen, *shot, out);
         taken.insert(shot->screen);
     }
-    for (const Shot& shot : shots) {
+    for (const Shot& shot : readmeShots) {
         if (!taken.count(shot.screen)) {
             std::fprintf(stderr, "rinne-screenshots: no warp button leads to %s\n", shot.screen);
             ++failures;

@@ -16,8 +16,30 @@ class GamePage {
         this.onEnded = () => {};
         this.onFirstWindow = () => {};
         this.shownOnce = false;
-        this.relayout = () => this.placeWindows();
-        window.addEventListener('resize', this.relayout);
+        this.ended = false;
+        this.windowScale = 1;      // of the window last placed; message boxes take it too
+        this.sleepId = 0;          // the loop's current sleep, as the hidden page's ticker knows it
+        this.ticker = null;
+        this.resizes = new ResizeObserver(() => this.placeWindows());
+        this.resizes.observe(desk);
+        this.listeners = [
+            [document, 'keydown', (event) => this.keyDown(event)],
+            // A sleep begun while the page showed is handed to the ticker: the loop wakes, finds nothing
+            // due, and sleeps again, now through it.
+            [document, 'visibilitychange', () => this.wake()],
+            [window, 'beforeunload', (event) => this.beforeUnload(event)],
+        ];
+        for (const [target, type, listener] of this.listeners)
+            target.addEventListener(type, listener);
+    }
+
+    // Whatever this run listened to outside its own elements, let go once it is over.
+    stopListening() {
+        this.resizes.disconnect();
+        for (const [target, type, listener] of this.listeners)
+            target.removeEventListener(type, listener);
+        this.ticker?.terminate();
+        this.ticker = null;
     }
 
     // --- Windows ---------------------------------------------------------------------------------
@@ -26,13 +48,17 @@ class GamePage {
         frame.dataset.screen = name;
         frame.hidden = true;
         const bar = titleBar(caption, () => this.queue({kind: 3, target: id}));
+        // The view is the client area as it shows, scaled; the title bar stays at its own size, so its
+        // caption and close box stay readable and large enough to tap on a phone.
+        const view = element('div', 'view');
         const client = element('div', 'client');
         client.style.width = width + 'px';
         client.style.height = height + 'px';
-        frame.append(bar, client);
+        view.append(client);
+        frame.append(bar, view);
         this.listenToMouse(id, client, width, height);
         this.desk.append(frame);
-        this.windows.set(id, {frame, client, width, height, name});
+        this.windows.set(id, {frame, bar, view, client, width, height, name});
     }
 
     setWindow(id, visible, back) {
@@ -59,20 +85,44 @@ class GamePage {
         this.placeWindows();
     }
 
-    // Every window centred; one larger than the view is scaled down to fit, and clicks are mapped back
-    // to the window's own pixels (listenToMouse), so they land where they show.
+    // Every window centred at its own size; one larger than the view is scaled down to fit, and on a
+    // touch screen every window fills the view's width or height, whichever comes first. Clicks are
+    // mapped back to the window's own pixels (listenToMouse), so they land where they show.
     placeWindows() {
-        const margin = 8;
+        const touch = matchMedia('(pointer: coarse)').matches;
+        const margin = touch ? 0 : 8, border = 2;
+        const deskWidth = this.desk.clientWidth, deskHeight = this.desk.clientHeight;
         for (const w of this.windows.values()) {
             if (w.frame.hidden)
                 continue;
-            const fullWidth = w.frame.offsetWidth, fullHeight = w.frame.offsetHeight;
-            const scale = Math.min(1, (this.desk.clientWidth - margin) / fullWidth,
-                                   (this.desk.clientHeight - margin) / fullHeight);
+            const fit = Math.min((deskWidth - margin - border) / w.width,
+                                 (deskHeight - margin - border - w.bar.offsetHeight) / w.height);
             // Whole pixels: a window at a half pixel would blur every picture and glyph in it.
-            w.frame.style.left = Math.max(0, Math.round((this.desk.clientWidth - fullWidth * scale) / 2)) + 'px';
-            w.frame.style.top = Math.max(0, Math.round((this.desk.clientHeight - fullHeight * scale) / 2)) + 'px';
-            w.frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+            const shown = scaleInto(w.view, w.client, w.width, w.height, touch ? fit : Math.min(1, fit));
+            w.frame.style.width = shown.width + 'px';
+            w.frame.style.left = Math.max(0, Math.round((deskWidth - shown.width - border) / 2)) + 'px';
+            w.frame.style.top = Math.max(0, Math.round((deskHeight - w.frame.offsetHeight) / 2)) + 'px';
+            this.windowScale = shown.scale;
+        }
+        this.placeBoxes();
+    }
+
+    // A box at the scale of the windows, and smaller still if that is what it takes to fit the view.
+    placeBoxes() {
+        const margin = 8;
+        for (const shade of this.boxes) {
+            const {box, bar, view, body} = shade.parts;
+            const width = body.offsetWidth, height = body.offsetHeight;
+            const room = {width: this.desk.clientWidth - margin, height: this.desk.clientHeight - margin};
+            const fit = Math.min(room.width / width, (room.height - bar.offsetHeight) / height);
+            const shown = scaleInto(view, body, width, height, Math.min(this.windowScale, fit));
+            // The caption whole where the view has room for it.
+            const caption = bar.firstChild.scrollWidth + bar.lastChild.offsetWidth + 8;
+            const boxWidth = Math.max(shown.width, Math.min(caption, room.width));
+            box.style.width = view.style.width = boxWidth + 'px';
+            body.style.left = Math.round((boxWidth - shown.width) / 2) + 'px';
+            box.style.left = Math.max(0, Math.round((this.desk.clientWidth - boxWidth - 2) / 2)) + 'px';
+            box.style.top = Math.max(0, Math.round((this.desk.clientHeight - box.offsetHeight) / 2)) + 'px';
         }
     }
 
@@ -194,10 +244,22 @@ class GamePage {
         ok.textContent = 'OK';
         buttons.append(ok);
         ok.addEventListener('click', closeBox);
-        box.append(bar, message, buttons);
+        const view = element('div', 'view');
+        const body = element('div', 'body');
+        body.append(message, buttons);
+        view.append(body);
+        box.append(bar, view);
         shade.append(box);
+        shade.parts = {box, bar, view, body, ok};
+        // A click beside the box, or on its text, leaves the keyboard with OK, as on the desktop: Enter
+        // still closes it.
+        shade.addEventListener('mousedown', (event) => {
+            if (event.target !== ok)
+                event.preventDefault();
+        });
         this.desk.append(shade);
         this.boxes.push(shade);
+        this.placeBoxes();
         ok.focus();
     }
 
@@ -205,6 +267,29 @@ class GamePage {
         const shade = this.boxes.splice(depth - 1, 1)[0];
         if (shade)
             shade.remove();
+        this.boxes.at(-1)?.parts.ok.focus();
+    }
+
+    // Escape closes the innermost box, as the desktop's does.
+    keyDown(event) {
+        if (event.key !== 'Escape' || !this.boxes.length)
+            return;
+        event.preventDefault();
+        this.queue({kind: 4, target: this.boxes.length});
+    }
+
+    // Leaving the page in the middle of a run loses it: the browser asks first. Not on the title, where
+    // nothing is lost yet, nor once the program has ended.
+    beforeUnload(event) {
+        if (this.ended)
+            return;
+        const shown = [...this.windows.values()].filter((w) => !w.frame.hidden);
+        if (shown.length && shown.every((w) => w.name === 'maintitle'))
+            return;
+        if (!shown.length && !this.boxes.length)
+            return;
+        event.preventDefault();
+        event.returnValue = '';
     }
 
     // --- The loop's input and sleep --------------------------------------------------------------
@@ -222,9 +307,29 @@ class GamePage {
             return Promise.resolve();
         return new Promise((resolve) => {
             this.wakeLoop = resolve;
-            if (ms >= 0)
-                this.sleepTimer = setTimeout(() => this.wake(), ms);
+            const id = ++this.sleepId;
+            if (ms < 0)
+                return;
+            this.sleepTimer = setTimeout(() => this.wake(), ms);
+            if (document.hidden)
+                this.hiddenTicker().postMessage({id, ms});
         });
+    }
+
+    // A hidden page's timers are woken once a second, and after a while once a minute; a worker's are
+    // not held back. Through it every sleep of a hidden page ends on time, so each timer ticks when it
+    // is due and the game's clock keeps real time, as a minimised window's does on the desktop.
+    hiddenTicker() {
+        if (!this.ticker) {
+            const source = 'let timer; onmessage = (e) => { clearTimeout(timer); ' +
+                           'timer = setTimeout(() => postMessage(e.data.id), e.data.ms); };';
+            this.ticker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
+            this.ticker.onmessage = (event) => {
+                if (event.data === this.sleepId)
+                    this.wake();
+            };
+        }
+        return this.ticker;
     }
 
     wake() {
@@ -234,20 +339,23 @@ class GamePage {
         this.wakeLoop = null;
         clearTimeout(this.sleepTimer);
         this.sleepTimer = null;
+        ++this.sleepId;
         ++this.loopWakeups;
         resolve();
     }
 
     programEnded(status) {
-        window.removeEventListener('resize', this.relayout);
+        this.ended = true;
+        this.stopListening();
         this.onEnded(status);
     }
 
     // Everything this run drew goes (a new run gets a new page object).
     clear() {
         this.wakeLoop = null;
+        this.ended = true;
         clearTimeout(this.sleepTimer);
-        window.removeEventListener('resize', this.relayout);
+        this.stopListening();
         for (const w of this.windows.values())
             w.frame.remove();
         for (const shade of this.boxes)
@@ -270,6 +378,16 @@ function titleBar(caption, onClose) {
     close.addEventListener('click', onClose);
     bar.append(text, close);
     return bar;
+}
+
+// Shows `inner` (its own size width x height) in `view` at `scale`, rounded to whole pixels on screen.
+function scaleInto(view, inner, width, height, scale) {
+    const shownWidth = Math.max(1, Math.round(width * scale)), shownHeight = Math.max(1, Math.round(height * scale));
+    view.style.width = shownWidth + 'px';
+    view.style.height = shownHeight + 'px';
+    inner.style.transform = shownWidth === width && shownHeight === height ? ''
+        : `scale(${shownWidth / width}, ${shownHeight / height})`;
+    return {width: shownWidth, height: shownHeight, scale: shownWidth / width};
 }
 
 function element(tag, className) {

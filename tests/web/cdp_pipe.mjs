@@ -1,0 +1,80 @@
+// Debian's Chromium driven over its DevTools pipe directly, for what playwright-core cannot do: let a
+// page be hidden. Playwright keeps every page it drives "visible" (it turns on the DevTools focus
+// emulation, which holds the page as if on screen), so a tab in the background never happens under it.
+import {spawn} from 'node:child_process';
+import {mkdtemp, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+export async function launchOverPipe() {
+    const profile = await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
+    const child = spawn('/usr/bin/chromium', [
+        '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
+        'about:blank'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+    const toBrowser = child.stdio[3], fromBrowser = child.stdio[4];
+    const waiting = new Map();
+    let lastId = 0, pending = '';
+    fromBrowser.setEncoding('utf8');
+    fromBrowser.on('data', (chunk) => {
+        pending += chunk;
+        for (let end; (end = pending.indexOf('\0')) >= 0; pending = pending.slice(end + 1)) {
+            const message = JSON.parse(pending.slice(0, end));
+            const reply = waiting.get(message.id);
+            if (!reply)
+                continue;
+            waiting.delete(message.id);
+            if (message.error)
+                reply.reject(new Error(`${reply.method}: ${message.error.message}`));
+            else
+                reply.resolve(message.result);
+        }
+    });
+    const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+        const id = ++lastId;
+        waiting.set(id, {resolve, reject, method});
+        toBrowser.write(JSON.stringify({id, method, params, sessionId}) + '\0');
+    });
+
+    // A new tab at `url`, in front of the others.
+    async function newTab(url) {
+        const {targetId} = await send('Target.createTarget', {url, newWindow: false});
+        await send('Target.activateTarget', {targetId});
+        const {sessionId} = await send('Target.attachToTarget', {targetId, flatten: true});
+        const evaluate = async (expression) => {
+            const {result, exceptionDetails} = await send('Runtime.evaluate',
+                {expression, returnByValue: true, awaitPromise: true}, sessionId);
+            if (exceptionDetails)
+                throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+            return result.value;
+        };
+        return {
+            evaluate,
+            async waitFor(expression, timeout = 20000) {
+                for (const end = Date.now() + timeout; !(await evaluate(expression));) {
+                    if (Date.now() > end)
+                        throw new Error(`waited ${timeout} ms for ${expression}`);
+                    await new Promise((resolve) => setTimeout(resolve, 50));
+                }
+            },
+            // A press and release at the centre of the element `selector` names, as a player's click.
+            async click(selector) {
+                const at = await evaluate(`(() => {
+                    const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+                    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+                })()`);
+                for (const type of ['mousePressed', 'mouseReleased'])
+                    await send('Input.dispatchMouseEvent', {type, ...at, button: 'left', clickCount: 1}, sessionId);
+            },
+        };
+    }
+
+    return {
+        newTab,
+        async close() {
+            child.kill();
+            await new Promise((resolve) => child.once('exit', resolve));
+            await rm(profile, {recursive: true, force: true});
+        },
+    };
+}

@@ -1,0 +1,47 @@
+// Leaving the page: in the middle of a run the browser asks first, as a game in progress should; on the
+// title, where nothing is lost yet, and once the program has ended, it lets the page go.
+import {describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {clickControl, ended, open, useBrowser, waitForScreen, windowOf} from './support.mjs';
+
+const run = useBrowser();
+
+// Closes the page as the player's closing of its tab does; true if the browser asked first.
+async function asksOnLeaving(page) {
+    let asked = false;
+    page.on('dialog', (dialog) => {
+        asked = dialog.type() === 'beforeunload';
+        return dialog.accept();
+    });
+    await page.close({runBeforeUnload: true});
+    await new Promise((resolve) => page.once('close', resolve));
+    return asked;
+}
+
+describe('leaving the page', () => {
+    const moments = [
+        {name: 'on the title it goes without a word', asks: false, reach: async (page) => {
+            await waitForScreen(page, 'maintitle');
+            await page.mouse.click(12, 12); // the player has been here, but not into the game
+        }},
+        {name: 'during a run the browser asks first', asks: true, reach: async (page) => {
+            await waitForScreen(page, 'maintitle');
+            await clickControl(page, 'maintitle', 'Command1');
+            await waitForScreen(page, 'mesarea1');
+        }},
+        {name: 'once the program has ended it goes without a word', asks: false, reach: async (page) => {
+            await waitForScreen(page, 'maintitle');
+            await clickControl(page, 'maintitle', 'Command1');
+            await waitForScreen(page, 'mesarea1');
+            await windowOf(page, 'mesarea1').locator('.close').click();
+            await ended(page);
+        }},
+    ];
+    for (const moment of moments) {
+        test(moment.name, async () => {
+            const page = await open(run.context, run.server, '?seed=3&speed=4');
+            await moment.reach(page);
+            assert.equal(await asksOnLeaving(page), moment.asks);
+        });
+    }
+});
