@@ -12,8 +12,8 @@ packages=(
     # librsvg's renderer to see the SVG icon as a GTK desktop shows it.
     python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
-    # and Debian's own check of a package (lintian).
-    desktop-file-utils appstream dpkg-dev file lintian
+    # and Debian's own check of a package (lintian); a fresh Debian 12 to try the package in (debootstrap).
+    desktop-file-utils appstream dpkg-dev file lintian debootstrap
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
     # The web page: the compiler, the font cutter (WOFF2 needs brotli), and the browser its tests play in.
