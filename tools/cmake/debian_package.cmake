@@ -80,10 +80,13 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont | fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
-# The same bytes from every build: cpack packs with the build's SOURCE_DATE_EPOCH, and every file it
-# installs carries that time (tools/cmake/pack_files.cmake), whatever time the build made it at.
+# The same bytes from every build: cpack packs with the build's SOURCE_DATE_EPOCH, every file it
+# installs carries that time (pack_files.cmake), whatever time the build made it at, and the archive's
+# members no umask (pack_done.cmake).
 set(CPACK_RINNE_SOURCE_DATE_EPOCH ${RINNE_SOURCE_DATE_EPOCH})
 set(CPACK_RINNE_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/tools/cmake/pack_time.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/tools/cmake/pack_files.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/tools/cmake/pack_done.cmake)
+set(CPACK_RINNE_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 include(CPack)
