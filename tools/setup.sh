@@ -14,8 +14,8 @@ packages=(
     # The translations' check: msgfmt validates every catalogue.
     gettext
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
-    # and Debian's own check of a package (lintian).
-    desktop-file-utils appstream dpkg-dev file lintian
+    # and Debian's own check of a package (lintian); a fresh Debian 12 to try the package in (debootstrap).
+    desktop-file-utils appstream dpkg-dev file lintian debootstrap
     # The window placement test: a real X server under a window manager that frames windows.
     openbox x11-utils
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.

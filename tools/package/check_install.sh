@@ -20,7 +20,8 @@ for size in 16 22 24 32 48 64 96 128 256; do
     icons+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 for file in games/rinne-rescue share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            "${icons[@]}" share/man/man6/rinne-rescue.6.gz share/doc/rinne-rescue/changelog.gz; do
+            "${icons[@]}" share/man/man6/rinne-rescue.6.gz share/doc/rinne-rescue/changelog.gz \
+            share/doc/rinne-rescue/copyright; do
     if [ ! -f "$dest/usr/$file" ]; then
         echo "not installed: /usr/$file" >&2
         status=1
