@@ -3,47 +3,9 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {caption, clickControl, control, open, useBrowser, visibleScreens, waitForScreen, warpTo} from './support.mjs';
+import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const run = useBrowser();
-
-// The tile each cell shows, read off the pictures as the player sees them (0: the empty cell).
-async function puzzleBoard(page) {
-    const cells = [];
-    for (let i = 0; i < 9; ++i) {
-        const src = await control(page, 'ninepazzle', `puzmove(${i})`).locator('img').getAttribute('src');
-        const tile = src && /sozai_puznum_(\d)\.gif$/.exec(src);
-        cells.push(tile ? Number(tile[1]) + 1 : 0);
-    }
-    return cells;
-}
-
-// The cells to click, shortest first: a breadth-first search over the board's positions.
-function solve(start) {
-    const goal = '123456780';
-    const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
-        .filter((cell) => cell >= 0 && cell < 9);
-    const from = new Map([[start.join(''), null]]);
-    const queue = [start.join('')];
-    while (queue.length) {
-        const board = queue.shift();
-        if (board === goal)
-            break;
-        const hole = board.indexOf('0');
-        for (const cell of neighbours(hole)) {
-            const next = [...board];
-            [next[hole], next[cell]] = [next[cell], next[hole]];
-            const key = next.join('');
-            if (!from.has(key)) {
-                from.set(key, {board, cell});
-                queue.push(key);
-            }
-        }
-    }
-    const clicks = [];
-    for (let step = from.get(goal); step; step = from.get(step.board))
-        clicks.unshift(step.cell);
-    return clicks;
-}
 
 // The seconds left, as the game keeps them (the minutes and seconds shown follow at the next tick).
 async function clock(page, screen) {
@@ -54,14 +16,7 @@ describe('games played by clicks', () => {
     test('the sliding puzzle, solved by clicks on its tiles, opens the door to the next story', async () => {
         const page = await open(run.context, run.server, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton3', 'ninepazzle');
-        await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
-        const clicks = solve(await puzzleBoard(page));
-        assert.ok(clicks.length > 0);
-        for (const cell of clicks) {
-            await clickControl(page, 'ninepazzle', `puzmove(${cell})`);
-            await page.waitForTimeout(60); // two moves apart, never one double click on a tile
-        }
-        await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
+        await solvePuzzle(page);
         assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
         await clickControl(page, 'ninepazzle', 'Command1');
         await waitForScreen(page, 'mesarea3');

@@ -129,7 +129,9 @@ function drawTitle() {
 async function start(recording, title = null) {
     if (current)
         current.page.clear();
-    notice.hidden = true;
+    // A file that did not arrive stays named until the page is reloaded.
+    if (document.getElementById('reload').hidden)
+        notice.hidden = true;
     const page = new GamePage(desk);
     if (title) {
         // The same window and control numbers as the program's: clicks on the title drawn ahead wait in
