@@ -180,6 +180,9 @@ async function start(recording, title = null) {
         loadFailed(failure.file);
         return;
     }
+    // The title drawn ahead paints first: the program's start would otherwise hold that frame back.
+    if (title)
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
     loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
