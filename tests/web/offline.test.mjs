@@ -58,7 +58,9 @@ async function withServer(body) {
 // What the page keeps: the names of its caches, once its worker has kept every file.
 async function keptOnceReady(page) {
     await waitForScreen(page, 'maintitle');
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.evaluate(() => Promise.race([navigator.serviceWorker.ready, new Promise((resolve, reject) => {
+        setTimeout(() => reject(new Error('no offline worker is ready after 60 s')), 60000);
+    })]));
     return page.evaluate(() => caches.keys());
 }
 
@@ -109,7 +111,8 @@ describe('installed and offline', () => {
             assert.equal(await buildMark(page), 'second');
             // By the end of the visit the new build is kept, and the old one no longer.
             let kept = [old];
-            while (kept.length !== 1 || kept[0] === old) {
+            for (let tries = 0; kept.length !== 1 || kept[0] === old; ++tries) {
+                assert.ok(tries < 300, `still kept after 60 s: ${kept}`);
                 await page.waitForTimeout(200);
                 kept = await page.evaluate(() => caches.keys());
             }
