@@ -104,11 +104,16 @@ async function load(url, link) {
         await cdp.send('Network.enable');
         if (link)
             await cdp.send('Network.emulateNetworkConditions', link);
-        // Bytes as they arrive, against the moment the title's paint is reported (both in event order).
-        let received = 0, receivedAtTitle = null;
-        cdp.on('Network.dataReceived', (event) => (received += event.encodedDataLength));
-        cdp.on('Network.responseReceived', (event) => (received += event.response.encodedDataLength ?? 0));
-        await page.exposeBinding('rinneTitlePainted', () => (receivedAtTitle ??= received));
+        // What a request still on its way had received when the title painted (the finished ones are
+        // counted from the page's own timings: not every request's data shows in these events).
+        const urls = new Map(), received = new Map();
+        let receivedAtTitle = null;
+        cdp.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
+        cdp.on('Network.dataReceived', (event) => {
+            const url = urls.get(event.requestId);
+            received.set(url, (received.get(url) ?? 0) + event.encodedDataLength);
+        });
+        await page.exposeBinding('rinneTitlePainted', () => (receivedAtTitle ??= new Map(received)));
         await page.addInitScript(() => {
             window.rinneLoad = {};
             new PerformanceObserver((list) => {
@@ -131,8 +136,17 @@ async function load(url, link) {
         await page.waitForFunction(() => window.rinneLoad?.title !== undefined, null, {timeout: 120000});
         if (url.includes('?seed'))
             await page.waitForFunction(() => window.rinneFirstWindowMs, null, {timeout: 120000});
-        const measured = await page.evaluate(() => ({...window.rinneLoad, ready: window.rinneFirstWindowMs}));
-        return {...measured, bytes: receivedAtTitle};
+        const measured = await page.evaluate(() => ({
+            ...window.rinneLoad, ready: window.rinneFirstWindowMs,
+            files: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+                .map((entry) => ({url: entry.name, end: entry.responseEnd, size: entry.transferSize})),
+        }));
+        const arrived = (file) => file.end <= measured.title ? file.size : Math.min(file.size, receivedAtTitle.get(file.url) ?? 0);
+        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
+        return {
+            ...measured, bytes: measured.files.reduce((sum, file) => sum + arrived(file), 0),
+            titleBytes: titleFiles.reduce((sum, file) => sum + file.size, 0),
+        };
     } finally {
         await browser.close();
     }
@@ -150,12 +164,14 @@ for (let i = 0; i < loads; ++i) {
     runs.bare.push(await load(bare.url));
 }
 const paint = {game: median(runs.game.map((r) => r.title)), bare: median(runs.bare.map((r) => r.title))};
-const bytes = {game: median(runs.game.map((r) => r.bytes)), bare: median(runs.bare.map((r) => r.bytes))};
+const bytes = {game: median(runs.game.map((r) => r.bytes)), bare: median(runs.bare.map((r) => r.bytes)),
+               title: median(runs.game.map((r) => r.titleBytes))};
 const ready = median(runs.game.map((r) => r.ready));
 console.log(`paint: the title painted ${paint.game.toFixed(0)} ms, bare page ${paint.bare.toFixed(0)} ms ` +
             `(${(paint.game / paint.bare).toFixed(2)} x; median of ${loads} cold loads each); the game ready ${ready.toFixed(0)} ms`);
-console.log(`bytes: ${(bytes.game / 1024).toFixed(0)} kB received when the title painted, bare page ` +
-            `${(bytes.bare / 1024).toFixed(0)} kB`);
+console.log(`bytes: ${(bytes.game / 1024).toFixed(0)} kB received when the title painted (the program, fetched at ` +
+            `the same time, arrives first on a fast link), of which the title's own files ${(bytes.title / 1024).toFixed(0)} kB; ` +
+            `bare page ${(bytes.bare / 1024).toFixed(0)} kB`);
 
 const slow = {game: await load(gameUrl, slowLink), bare: await load(bare.url, slowLink)};
 console.log(`slow link (40 kB/s, 40 ms): first words ${(slow.game.firstWords / 1000).toFixed(2)} s, the title ` +
@@ -164,6 +180,7 @@ console.log(`slow link (40 kB/s, 40 ms): first words ${(slow.game.firstWords / 1
             `the title ${(slow.bare.title / 1000).toFixed(2)} s after ${(slow.bare.bytes / 1024).toFixed(0)} kB`);
 console.log(`result paint_ms=${paint.game.toFixed(0)} bare_paint_ms=${paint.bare.toFixed(0)} ` +
             `paint_ratio=${(paint.game / paint.bare).toFixed(2)} title_kb=${(bytes.game / 1024).toFixed(0)} ` +
+            `title_files_kb=${(bytes.title / 1024).toFixed(0)} ` +
             `slow_first_words_s=${(slow.game.firstWords / 1000).toFixed(2)} slow_title_s=${(slow.game.title / 1000).toFixed(2)} ` +
             `slow_title_kb=${(slow.game.bytes / 1024).toFixed(0)} slow_ready_s=${(slow.game.ready / 1000).toFixed(1)}`);
 game.close();

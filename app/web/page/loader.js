@@ -24,29 +24,27 @@ class LoadFailure extends Error {
     }
 }
 
-// The compiled program, once for the visit: every run (a replay, "start again") instantiates it anew.
-async function compileProgram(file) {
+// The program's bytes, read as they come so that the loading line can count them.
+async function download(file) {
     const response = await fetch(file).catch(() => null);
     if (!response || !response.ok)
         throw new LoadFailure(file);
-    const reader = response.body.getReader();
+    const chunks = [];
     let received = 0;
-    const counted = new ReadableStream({
-        async pull(controller) {
+    try {
+        for (const reader = response.body.getReader();;) {
             const {done, value} = await reader.read();
             if (done)
-                return controller.close();
+                break;
+            chunks.push(value);
             received += value.length;
             const percent = Math.min(99, Math.floor(received * 100 / build.programBytes));
             loading.textContent = `読み込み中… ${percent}% / Loading… ${percent}%`;
-            controller.enqueue(value);
-        },
-    });
-    // A host may serve .wasm under any type; the bytes are the program whatever it says.
-    const program = new Response(counted, {headers: {'Content-Type': 'application/wasm'}});
-    return WebAssembly.compileStreaming(program).catch(() => {
+        }
+    } catch {
         throw new LoadFailure(file);
-    });
+    }
+    return new Blob(chunks).arrayBuffer();
 }
 
 function loadScript(file, defines) {
@@ -60,13 +58,20 @@ function loadScript(file, defines) {
     });
 }
 
+// Everything is fetched from the start (index.html preloads it), but the title's first frame in its own
+// face comes before the program is compiled and run: on a busy machine those would hold that frame back.
 const face = 'fonts/rinne-gothic.woff2';
+const faceLoaded = document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
+    throw new LoadFailure(face);
+});
+const titlePainted = faceLoaded.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+const programFile = 'rinne-rescue.wasm';
+// The compiled program, once for the visit: every run (a replay, "start again") instantiates it anew.
 const everything = Promise.all([
-    compileProgram('rinne-rescue.wasm'),
-    loadScript('rinne-rescue.js', 'createRinne'),
-    document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
-        throw new LoadFailure(face);
-    }),
+    Promise.all([download(programFile), titlePainted]).then(([bytes]) => WebAssembly.compile(bytes).catch(() => {
+        throw new LoadFailure(programFile);
+    })),
+    titlePainted.then(() => loadScript('rinne-rescue.js', 'createRinne')),
 ]).then(([program]) => program);
 everything.catch(() => {}); // each run says what failed
 
@@ -180,9 +185,6 @@ async function start(recording, title = null) {
         loadFailed(failure.file);
         return;
     }
-    // The title drawn ahead paints first: the program's start would otherwise hold that frame back.
-    if (title)
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
     loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
