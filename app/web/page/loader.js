@@ -123,11 +123,14 @@ function showNotice(text, detail) {
     notice.hidden = false;
 }
 
-// The title as the program first draws it, on a page object of its own until the program runs.
+// The title as the program first draws it, on a page object of its own until the program runs, in the
+// face cut down to its characters (index.html): the same glyphs, a fifth of the bytes.
 function drawTitle() {
     const title = new GamePage(desk);
     for (const [call, ...args] of build.title)
         title[call](...args);
+    for (const w of title.windows.values())
+        w.frame.style.fontFamily = "'Rinne Gothic Title', 'Rinne Gothic', sans-serif";
     return title;
 }
 
