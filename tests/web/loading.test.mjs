@@ -9,8 +9,14 @@ import {caption, clickControl, control, open, toWarpZone, useBrowser, visibleScr
 
 const run = useBrowser();
 
+// The page's notice, once it shows: on top of whatever else shows (a window, a box).
 async function noticeLine(page) {
     await page.locator('#notice').waitFor({state: 'visible', timeout: 15000});
+    const onTop = await page.$eval('#notice', (notice) => {
+        const r = notice.getBoundingClientRect();
+        return notice.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2));
+    });
+    assert.ok(onTop, 'the notice is covered');
     return page.locator('#notice-text').textContent();
 }
 

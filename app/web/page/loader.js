@@ -179,7 +179,7 @@ async function start(recording, title = null) {
     };
     window.rinneEnded = null;
     window.rinneFirstWindowMs = null;
-    current = {page, module: null};
+    const run = current = {page, module: null};
     let program;
     try {
         program = await everything;
@@ -188,12 +188,17 @@ async function start(recording, title = null) {
         loadFailed(failure.file);
         return;
     }
+    // A recording opened while the program was still arriving starts in place of this run.
+    if (current !== run) {
+        title?.clear();
+        return;
+    }
     loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
         showNotice('ゲームが止まりました / The game stopped', errors.concat(String(why)).join('\n'));
     };
-    current.module = await createRinne({
+    run.module = await createRinne({
         page,
         arguments: args,
         print: (line) => output.push(line),
@@ -217,7 +222,7 @@ async function start(recording, title = null) {
                 module.FS.writeFile(args[args.length - 1], recording.text);
         }],
     }).catch(stopped);
-    window.rinne = current;
+    window.rinne = run;
 }
 
 saveLink.addEventListener('click', (event) => {
