@@ -9,7 +9,7 @@
 //   node tools/web/finish_page.mjs SOURCE_DIR PAGE_DIR [SUBSET_FONT FONT]
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
-import {readdir, readFile, writeFile} from 'node:fs/promises';
+import {access, readdir, readFile, writeFile} from 'node:fs/promises';
 import {dirname, join, relative} from 'node:path';
 import vm from 'node:vm';
 
@@ -69,11 +69,11 @@ async function cutTitleFace(calls) {
     const text = [...strings, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
     // Beside the page folder, not in it: the worker keeps everything in the folder.
     const kept = join(dirname(pageDir), 'title-face.txt');
-    if (await readFile(kept, 'utf8').catch(() => null) === text)
+    const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
+    if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
         return;
     await writeFile(kept, text);
-    execFileSync('/usr/bin/python3', [subsetFont, font, join(pageDir, 'fonts', 'rinne-gothic-title.woff2'), kept],
-                 {stdio: ['ignore', 'ignore', 'inherit']});
+    execFileSync('/usr/bin/python3', [subsetFont, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
 const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));
