@@ -3,17 +3,45 @@
 // the run to a file the page can save, and passes an opened recording as --replay.
 
 #include "app/options.h"
+#include "app/qt/screens_ahead.h"
 #include "app/replay_command.h"
 #include "app/screen_list.h"
 #include "app/web/page_bridge.h"
 #include "app/web/web_host.h"
 #include "runtime/random_source.h"
 
+#include <emscripten/emscripten.h>
+
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
+
+// clang-format off
+EM_JS(void, rinne_pictures_ahead, (const char* table), {
+    if (Module.onPicturesAhead)
+        Module.onPicturesAhead(UTF8ToString(table));
+});
+// clang-format on
 
 namespace {
+
+// One line a screen: its name, then the pictures that the screens able to open after it show at once.
+// The page fetches them while that screen is up, as the desktop decodes them, so that a hand-over over
+// a slow connection does not open on empty picture frames.
+std::string picturesAheadTable()
+{
+    std::string table;
+    for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
+        table += entry.name;
+        for (std::string_view after : qthost::screensAfter(entry.name)) {
+            for (rt::Picture picture : qthost::picturesAtOpening(after))
+                table += ' ' + picture->name;
+        }
+        table += '\n';
+    }
+    return table;
+}
 
 std::uint64_t wallClockMs()
 {
@@ -34,6 +62,7 @@ int play(int argc, char** argv)
     const std::optional<rt::Recording>& recording = files.recording;
 
     const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
+    rinne_pictures_ahead(picturesAheadTable().c_str());
     webhost::WebHost host(speed);
     rt::SeededRandom random(wallClockMs, options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());

@@ -5,8 +5,8 @@ import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
-import {control, open, puzzleBoard, solvePuzzle, tapControl, useBrowser, visibleScreens, waitForScreen, warpTo,
-        windowOf} from './support.mjs';
+import {open, tapControl, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf} from './support.mjs';
+import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const run = useBrowser();
 const shotDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
@@ -72,12 +72,7 @@ describe('on a phone', () => {
             assert.ok(!layout.barOverflows, 'the bar\'s text fits on it');
             assert.deepEqual(layout.zoomsAt, [], 'a double tap zooms nowhere');
 
-            await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card
-            for (const cell of solvePuzzle(await puzzleBoard(page))) {
-                await tapControl(page, 'ninepazzle', `puzmove(${cell})`);
-                await page.waitForTimeout(60); // two moves apart, never one double tap on a tile
-            }
-            await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
+            await solvePuzzle(page, tapControl);
             assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
             await mkdir(shotDir, {recursive: true});
             await page.screenshot({path: join(shotDir, `phone-${view.width}x${view.height}-solved.png`)});

@@ -2,8 +2,8 @@
 // with the game clock ticking under it, and the clock running out into game over.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, control, open, puzzleBoard, solvePuzzle, useBrowser, visibleScreens, waitForScreen, warpTo}
-    from './support.mjs';
+import {caption, clickControl, control, open, useBrowser, visibleScreens, waitForScreen, warpTo} from './support.mjs';
+import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const run = useBrowser();
 
@@ -16,14 +16,7 @@ describe('games played by clicks', () => {
     test('the sliding puzzle, solved by clicks on its tiles, opens the door to the next story', async () => {
         const page = await open(run.context, run.server, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton3', 'ninepazzle');
-        await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
-        const clicks = solvePuzzle(await puzzleBoard(page));
-        assert.ok(clicks.length > 0);
-        for (const cell of clicks) {
-            await clickControl(page, 'ninepazzle', `puzmove(${cell})`);
-            await page.waitForTimeout(60); // two moves apart, never one double click on a tile
-        }
-        await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
+        await solvePuzzle(page);
         assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
         await clickControl(page, 'ninepazzle', 'Command1');
         await waitForScreen(page, 'mesarea3');

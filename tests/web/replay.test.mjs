@@ -71,6 +71,16 @@ describe('recordings', () => {
         }
     });
 
+    test('an address with ?seed= and ?speed= replays a recording at that speed, its seed the recording\'s',
+         async () => {
+        const file = join(scratch, 'title-only.txt');
+        await writeFile(file, (await readFile(recording, 'utf8')).split('\n').slice(0, 4).join('\n') + '\n');
+        const {page, end} = await replayInPage('?seed=5&speed=100', file);
+        assert.equal(end.status, 0, end.errors);
+        assert.match(end.output, /ended: the recording stops at .* with maintitle showing, as recorded/);
+        await page.close();
+    });
+
     test('a run played in the page, saved by its link, replays on the desktop as recorded', async () => {
         const page = await open(run.context, run.server, '?seed=11&speed=4');
         await waitForScreen(page, 'maintitle');

@@ -14,8 +14,9 @@ const types = {
     '.gif': 'image/gif', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
 };
 
-// A plain static server, as any host would be: files as they are, nothing else.
-export async function serve(dir = pageDir) {
+// A plain static server, as any host would be: files as they are, nothing else. A port of 0 is any free
+// one; a server started again on its port keeps the page's origin (what the browser keeps is per origin).
+export async function serve(dir = pageDir, port = 0) {
     const server = createServer(async (request, response) => {
         let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
         if (path.endsWith('/'))
@@ -29,17 +30,28 @@ export async function serve(dir = pageDir) {
             response.end();
         }
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port,
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
+    };
 }
 
+export const browserOptions = {
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+};
+
 export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {
-    const browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
-    });
-    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor, acceptDownloads: true});
+    const browser = await chromium.launch(browserOptions);
+    // No offline worker: a test's page.route must see every request the page makes (offline.test.mjs
+    // has the worker's own tests).
+    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor, acceptDownloads: true,
+                                              serviceWorkers: 'block'});
     return {browser, context};
 }
 
@@ -126,43 +138,4 @@ export async function warpTo(page, button, screen, press = clickControl) {
     await toWarpZone(page, press);
     await press(page, 'warpzone', button);
     await waitForScreen(page, screen);
-}
-
-// The tile each cell shows, read off the pictures as the player sees them (0: the empty cell).
-export async function puzzleBoard(page) {
-    const cells = [];
-    for (let i = 0; i < 9; ++i) {
-        const src = await control(page, 'ninepazzle', `puzmove(${i})`).locator('img').getAttribute('src');
-        const tile = src && /sozai_puznum_(\d)\.gif$/.exec(src);
-        cells.push(tile ? Number(tile[1]) + 1 : 0);
-    }
-    return cells;
-}
-
-// The cells to click, shortest first: a breadth-first search over the board's positions.
-export function solvePuzzle(start) {
-    const goal = '123456780';
-    const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
-        .filter((cell) => cell >= 0 && cell < 9);
-    const from = new Map([[start.join(''), null]]);
-    const queue = [start.join('')];
-    while (queue.length) {
-        const board = queue.shift();
-        if (board === goal)
-            break;
-        const hole = board.indexOf('0');
-        for (const cell of neighbours(hole)) {
-            const next = [...board];
-            [next[hole], next[cell]] = [next[cell], next[hole]];
-            const key = next.join('');
-            if (!from.has(key)) {
-                from.set(key, {board, cell});
-                queue.push(key);
-            }
-        }
-    }
-    const clicks = [];
-    for (let step = from.get(goal); step; step = from.get(step.board))
-        clicks.unshift(step.cell);
-    return clicks;
 }

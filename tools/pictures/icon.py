@@ -8,6 +8,11 @@ writes DIR/<N>x<N>/io.github.rinnerescue.RinneRescue.png for each size in SIZES 
 DIR/scalable/io.github.rinnerescue.RinneRescue.svg (DIR defaults to app/desktop/icons, laid out as
 the hicolor theme is, less its "apps" level).  The output is the same byte for byte on every run.
 
+    /usr/bin/python3 tools/pictures/icon.py --web DIR
+
+writes the web page's icons instead, DIR/icon-<N>.png for each size in WEB_SIZES (DIR defaults to
+app/web/page/icons): the sizes a browser asks of an installable page.
+
 From 32 px up the icon is the game's own face of リンネ (figures.face), and the SVG is that same drawing
 written as shapes.  Below 32 px that face's eyes, lashes and zigzag fringe melt into a blur, so the small
 sizes draw a plainer head whose edges fall on whole pixels.
@@ -23,6 +28,7 @@ from paint import OUTLINE, Canvas, SvgCanvas
 
 APP_ID = "io.github.rinnerescue.RinneRescue"
 SIZES = (16, 22, 24, 32, 48, 64, 96, 128, 256)
+WEB_SIZES = (192, 512)
 SMALLEST_FULL = 32
 SVG_SIZE = 256
 
@@ -91,17 +97,30 @@ def svg_path(out):
     return os.path.join(out, "scalable", APP_ID + ".svg")
 
 
+def web_path(out, n):
+    return os.path.join(out, f"icon-{n}.png")
+
+
+def save(image, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # No text chunks or time: the same drawing gives the same file.
+    image.save(path, "PNG", optimize=False)
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if argv[:1] == ["--web"]:
+        out = argv[1] if len(argv) > 1 else os.path.join(root, "app", "web", "page", "icons")
+        for n in WEB_SIZES:
+            save(bitmap(n), web_path(out, n))
+        return
     out = os.path.join(root, "app", "desktop", "icons")
     if argv[:1] == ["--out"]:
         out = argv[1]
     for n in SIZES:
-        os.makedirs(os.path.dirname(png_path(out, n)), exist_ok=True)
         image = bitmap(n)
         assert image.size == (n, n)
-        # No text chunks or time: the same drawing gives the same file.
-        image.save(png_path(out, n), "PNG", optimize=False)
+        save(image, png_path(out, n))
     os.makedirs(os.path.dirname(svg_path(out)), exist_ok=True)
     with open(svg_path(out), "w", encoding="utf-8", newline="\n") as f:
         f.write(svg())

@@ -21,6 +21,7 @@ PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictu
 # The pictures drawn again in another language, each under the name of the Japanese picture it replaces.
 LANGUAGE_FOLDERS = {"en": os.path.join(PICTURES, "en")}
 ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "desktop", "icons")
+WEB_ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "web", "page", "icons")
 sys.path.insert(0, HERE)
 import icon  # noqa: E402  (after the path to the picture tool)
 
@@ -172,13 +173,13 @@ class CommittedIcon(unittest.TestCase):
         self.assertLess(worst, 40)
 
     def test_generator_reproduces_the_committed_icons(self):
-        with tempfile.TemporaryDirectory() as out:
-            subprocess.run([sys.executable, os.path.join(HERE, "icon.py"), "--out", out], check=True)
-            made = files_under(out)
-            self.assertEqual(made, files_under(ICONS))
-            _, mismatch, errors = filecmp.cmpfiles(out, ICONS, made, shallow=False)
-            self.assertEqual(mismatch + errors, [])
-
+        for option, folder in (("--out", ICONS), ("--web", WEB_ICONS)):
+            with self.subTest(option=option), tempfile.TemporaryDirectory() as out:
+                subprocess.run([sys.executable, os.path.join(HERE, "icon.py"), option, out], check=True)
+                made = files_under(out)
+                self.assertEqual(made, files_under(folder))
+                _, mismatch, errors = filecmp.cmpfiles(out, folder, made, shallow=False)
+                self.assertEqual(mismatch + errors, [])
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,20 +1,112 @@
 // Starts a run of the game: the address's query becomes the desktop's command line, every run is
 // recorded to a file the "save" link downloads, and an opened recording is replayed. When the program
 // ends the page says so and offers to start again.
+//
+// The title shows before the program has arrived: it is drawn from the program's own first calls,
+// recorded when the page was built (index.html). The program is fetched from the start, compiled as it
+// streams in, and takes the title over once it runs, with any click made on it meanwhile. A file that
+// does not arrive is named on the page with a way to reload (loadFailed, index.html).
 'use strict';
 
 const runFile = '/run.txt';
+const build = JSON.parse(document.getElementById('build').textContent);
 const desk = document.getElementById('desk');
 const notice = document.getElementById('notice');
+const loading = document.getElementById('loading');
 const saveLink = document.getElementById('save');
 const state = document.getElementById('state');
 let current = null; // {module, page}
 
-// ?seed=N&speed=F, as --seed N --speed F; anything the desktop refuses is refused the same way.
-function argumentsFromQuery() {
+class LoadFailure extends Error {
+    constructor(file) {
+        super('could not load ' + file);
+        this.file = file;
+    }
+}
+
+// The program's bytes, read as they come so that the loading line can count them.
+async function download(file) {
+    const response = await fetch(file).catch(() => null);
+    if (!response || !response.ok)
+        throw new LoadFailure(file);
+    const chunks = [];
+    let received = 0;
+    try {
+        for (const reader = response.body.getReader();;) {
+            const {done, value} = await reader.read();
+            if (done)
+                break;
+            chunks.push(value);
+            received += value.length;
+            const percent = Math.min(99, Math.floor(received * 100 / build.programBytes));
+            loading.textContent = `読み込み中… ${percent}% / Loading… ${percent}%`;
+        }
+    } catch {
+        throw new LoadFailure(file);
+    }
+    return new Blob(chunks).arrayBuffer();
+}
+
+function loadScript(file, defines) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = file;
+        // A page of the host's ("not found" served as 200) loads but defines nothing.
+        script.onload = () => (typeof window[defines] === 'function' ? resolve() : reject(new LoadFailure(file)));
+        script.onerror = () => reject(new LoadFailure(file));
+        document.body.append(script);
+    });
+}
+
+// Everything is fetched from the start (index.html preloads it), but the title's first frame in its own
+// face comes before the program is compiled and run: on a busy machine those would hold that frame back.
+const face = 'fonts/rinne-gothic.woff2';
+const faceLoaded = document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
+    throw new LoadFailure(face);
+});
+const titlePainted = faceLoaded.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+const programFile = 'rinne-rescue.wasm';
+// The compiled program, once for the visit: every run (a replay, "start again") instantiates it anew.
+const everything = Promise.all([
+    Promise.all([download(programFile), titlePainted]).then(([bytes]) => WebAssembly.compile(bytes).catch(() => {
+        throw new LoadFailure(programFile);
+    })),
+    titlePainted.then(() => loadScript('rinne-rescue.js', 'createRinne')),
+]).then(([program]) => program);
+everything.catch(() => {}); // each run says what failed
+
+// A picture that does not arrive leaves its frame empty, not a broken-picture sign, and is named.
+desk.addEventListener('error', (event) => {
+    const img = event.target;
+    if (img.tagName !== 'IMG' || !img.getAttribute('src'))
+        return;
+    img.style.visibility = 'hidden';
+    img.addEventListener('load', () => (img.style.visibility = ''), {once: true});
+    loadFailed(decodeURI(new URL(img.currentSrc || img.src).pathname.split('/').slice(-2).join('/')));
+}, true);
+
+// The pictures the next screens show at once, fetched while a screen is up (the program's table:
+// screen, then picture names, a line each), at the density the page's own pictures take.
+let picturesAhead = new Map();
+const fetchedAhead = new Set();
+function fetchAhead(screen) {
+    for (const picture of picturesAhead.get(screen) ?? []) {
+        if (fetchedAhead.has(picture))
+            continue;
+        fetchedAhead.add(picture);
+        const img = new Image();
+        img.srcset = `pictures/${picture}.gif 1x, pictures/${picture}@2x.gif 2x`;
+        img.src = `pictures/${picture}.gif`;
+        img.onerror = () => fetchedAhead.delete(picture);
+    }
+}
+
+// ?seed=N&speed=F, as --seed N --speed F; anything the desktop refuses is refused the same way. A
+// replay takes its seed from the recording, so only the speed goes with it.
+function argumentsFromQuery(replay) {
     const query = new URLSearchParams(location.search);
     const args = [];
-    for (const name of ['seed', 'speed']) {
+    for (const name of replay ? ['speed'] : ['seed', 'speed']) {
         if (query.has(name))
             args.push('--' + name, query.get(name));
     }
@@ -26,17 +118,38 @@ function showNotice(text, detail) {
     const pre = document.getElementById('notice-detail');
     pre.textContent = detail;
     pre.hidden = !detail;
+    document.getElementById('again').hidden = false;
+    document.getElementById('reload').hidden = true;
     notice.hidden = false;
 }
 
-async function start(recording) {
+// The title as the program first draws it, on a page object of its own until the program runs, in the
+// face cut down to its characters (index.html): the same glyphs, a fifth of the bytes.
+function drawTitle() {
+    const title = new GamePage(desk);
+    for (const [call, ...args] of build.title)
+        title[call](...args);
+    for (const w of title.windows.values())
+        w.frame.style.fontFamily = "'Rinne Gothic Title', 'Rinne Gothic', sans-serif";
+    return title;
+}
+
+async function start(recording, title = null) {
     if (current)
         current.page.clear();
-    notice.hidden = true;
+    // A file that did not arrive stays named until the page is reloaded.
+    if (document.getElementById('reload').hidden)
+        notice.hidden = true;
     const page = new GamePage(desk);
+    if (title) {
+        // The same window and control numbers as the program's: clicks on the title drawn ahead wait in
+        // the program's queue.
+        page.inputs = title.inputs;
+        title.wake = () => page.wake();
+    }
     const output = [];
     const errors = [];
-    const args = argumentsFromQuery();
+    const args = argumentsFromQuery(!!recording);
     if (recording) {
         const path = '/' + recording.name.replace(/[^\w.-]/g, '_');
         args.push('--replay', path);
@@ -46,6 +159,11 @@ async function start(recording) {
         state.textContent = '';
     }
     saveLink.hidden = !!recording;
+    const createWindow = page.createWindow.bind(page);
+    page.createWindow = (id, name, ...rest) => {
+        createWindow(id, name, ...rest);
+        fetchAhead(name);
+    };
     page.onFirstWindow = () => {
         window.rinneFirstWindowMs = performance.now();
     };
@@ -61,25 +179,50 @@ async function start(recording) {
     };
     window.rinneEnded = null;
     window.rinneFirstWindowMs = null;
-    current = {page, module: null};
-    await document.fonts.load('12px "Rinne Gothic"', 'あ');
+    const run = current = {page, module: null};
+    let program;
+    try {
+        program = await everything;
+    } catch (failure) {
+        title?.clear();
+        loadFailed(failure.file);
+        return;
+    }
+    // A recording opened while the program was still arriving starts in place of this run.
+    if (current !== run) {
+        title?.clear();
+        return;
+    }
+    loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
         showNotice('ゲームが止まりました / The game stopped', errors.concat(String(why)).join('\n'));
     };
-    current.module = await createRinne({
+    run.module = await createRinne({
         page,
         arguments: args,
         print: (line) => output.push(line),
         printErr: (line) => errors.push(line),
         // A broken check of the game's own (a programming error) stops it: say so rather than freeze.
         onAbort: stopped,
+        instantiateWasm: (imports, ready) => {
+            WebAssembly.instantiate(program, imports).then((instance) => ready(instance, program), stopped);
+            return {};
+        },
+        onPicturesAhead: (table) => {
+            picturesAhead = new Map(table.trim().split('\n').map((line) => {
+                const [screen, ...pictures] = line.split(' ');
+                return [screen, pictures];
+            }));
+        },
         preRun: [(module) => {
+            // The program draws its own title in this same task: no frame shows the desk empty.
+            title?.clear();
             if (recording)
                 module.FS.writeFile(args[args.length - 1], recording.text);
         }],
     }).catch(stopped);
-    window.rinne = current;
+    window.rinne = run;
 }
 
 saveLink.addEventListener('click', (event) => {
@@ -104,4 +247,8 @@ document.getElementById('open').addEventListener('change', async (event) => {
 
 document.getElementById('again').addEventListener('click', () => start(null));
 
-start(null);
+start(null, drawTitle()).then(() => {
+    // Kept for a visit without the server once this one has run (sw.js).
+    if ('serviceWorker' in navigator && current.module)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+});

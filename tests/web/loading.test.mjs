@@ -1,0 +1,105 @@
+// The page as it arrives: the title showing and taking clicks while the program is still on its way,
+// with a loading line counting it; each file that does not arrive named on the page with a reload
+// button, never a blank page or a broken-picture sign; and the next screens' pictures fetched while the
+// screen before them is up.
+import {describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {caption, clickControl, control, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
+    from './support.mjs';
+
+const run = useBrowser();
+
+// The page's notice, once it shows: on top of whatever else shows (a window, a box).
+async function noticeLine(page) {
+    await page.locator('#notice').waitFor({state: 'visible', timeout: 15000});
+    const onTop = await page.$eval('#notice', (notice) => {
+        const r = notice.getBoundingClientRect();
+        return notice.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2));
+    });
+    assert.ok(onTop, 'the notice is covered');
+    return page.locator('#notice-text').textContent();
+}
+
+// The pictures a player sees: each must have arrived (one that did not leaves its frame empty, not a
+// broken-picture sign).
+async function brokenPictures(page) {
+    return page.$$eval('.window:not([hidden]) img[src]', (imgs) => imgs
+        .filter((img) => img.checkVisibility({visibilityProperty: true}) && !(img.complete && img.naturalWidth > 0))
+        .map((img) => img.getAttribute('src')));
+}
+
+describe('while the program arrives', () => {
+    test('the title shows, a loading line counts the program in, and a click on the title is kept', async () => {
+        const page = await run.context.newPage();
+        const cdp = await run.context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions',
+                       {offline: false, latency: 20, downloadThroughput: 250 * 1024, uploadThroughput: 250 * 1024});
+        await page.goto(run.server.url + '?seed=3');
+        await waitForScreen(page, 'maintitle');
+        assert.equal(await caption(page, 'maintitle', 'Label1'), 'リンネの救出ミッション');
+        await page.locator('#loading', {hasText: /読み込み中… \d+% \/ Loading… \d+%/}).waitFor();
+        assert.equal(await page.evaluate(() => window.rinne), undefined, 'the program is still on its way');
+        await clickControl(page, 'maintitle', 'Command1');
+        await cdp.send('Network.emulateNetworkConditions',
+                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+        await waitForScreen(page, 'mesarea1');
+        assert.deepEqual(await visibleScreens(page), ['mesarea1']);
+        assert.ok(!(await page.locator('#loading').isVisible()));
+        await page.close();
+    });
+
+    test('the next screens\' pictures are fetched while the screen before them is up', async () => {
+        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        const fetched = new Set();
+        page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname));
+        await toWarpZone(page);
+        // The warp zone leads to every game: the puzzle's pictures come before its button is pressed.
+        await page.waitForFunction(() => performance.getEntriesByType('resource')
+            .some((entry) => entry.name.endsWith('/pictures/ninepazzle_Image3.gif')));
+        assert.ok(fetched.has('/pictures/ninepazzle_Image3.gif'), [...fetched].join(' '));
+        assert.ok(![...fetched].some((path) => path.includes('@2x')), 'a 1x screen fetches the 1x pictures');
+        await page.close();
+    });
+});
+
+describe('a file that does not arrive', () => {
+    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js',
+                   'page.css'];
+    for (const file of files) {
+        test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
+            const page = await run.context.newPage();
+            const missing = new RegExp(`/${file.replaceAll('.', '\\.')}$`);
+            await page.route(missing, (route) => route.abort('connectionfailed'));
+            await page.goto(run.server.url + '?seed=3');
+            assert.equal(await noticeLine(page),
+                         `${file} を読み込めませんでした。接続を確かめて再読み込みしてください / ` +
+                         `Could not load ${file}; check the connection and reload`);
+            assert.ok(await page.locator('#reload').isVisible());
+            assert.ok(!(await page.locator('#again').isVisible()));
+            await page.unroute(missing);
+            await page.locator('#reload').click();
+            await waitForScreen(page, 'maintitle');
+            await page.waitForFunction(() => window.rinne);
+            assert.ok(!(await page.locator('#notice').isVisible()));
+            await page.close();
+        });
+    }
+
+    test('a picture is named on the page, and its frame stays empty rather than broken', async () => {
+        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        await page.route(/\/pictures\//, (route) => route.abort('connectionfailed'));
+        await toWarpZone(page);
+        await clickControl(page, 'warpzone', 'warpbutton3');
+        await waitForScreen(page, 'ninepazzle');
+        await page.waitForFunction(() => [...document.querySelectorAll('.window:not([hidden]) img[src]')]
+            .every((img) => img.complete));
+        assert.match(await noticeLine(page),
+                     /^pictures\/\S+\.gif を読み込めませんでした。.* \/ Could not load pictures\/\S+\.gif; check the connection and reload$/);
+        assert.ok(await page.locator('#reload').isVisible());
+        assert.ok(await control(page, 'ninepazzle', 'Image3').isVisible());
+        assert.deepEqual(await brokenPictures(page), []);
+        assert.ok(await windowOf(page, 'ninepazzle').isVisible(), 'the game goes on behind the line');
+        await page.close();
+    });
+});

@@ -1,0 +1,188 @@
+// How the web page arrives, against a bare page showing the same title (the same face, plain HTML, no
+// script), both served compressed as a host would, in headless Chromium, cold (a new browser each load):
+//   paint       navigation start to the title painted (its heading, as largest contentful paint),
+//               median of N loads each, game page and bare page taking turns
+//   bytes       what the browser had received when the title painted (compressed, headers included)
+//   slow link   at 40 kB/s: the first words on the screen, the title painted, the game ready to play
+// Run by hand: node tools/bench/web_load.mjs [PAGE_DIR] [LOADS]   (default build-web/page, 7); the bare
+// page's title is the one recorded in build-web/page (RINNE_TITLE_FROM=DIR for another build's).
+import {createServer} from 'node:http';
+import {mkdtemp, readdir, readFile, rm, writeFile, cp} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {extname, join, normalize} from 'node:path';
+import {createRequire} from 'node:module';
+import {gzipSync} from 'node:zlib';
+
+const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
+
+const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
+const loads = Number(process.argv[3] ?? 7);
+const slowLink = {offline: false, latency: 40, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024};
+const browserArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+    '.gif': 'image/gif', '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+    '.txt': 'text/plain; charset=utf-8',
+};
+const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
+
+// A static host that sends text and the program gzip-compressed, each file compressed once.
+async function serve(dir) {
+    const bodies = new Map();
+    const server = createServer(async (request, response) => {
+        let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        if (path.endsWith('/'))
+            path += 'index.html';
+        try {
+            if (!bodies.has(path)) {
+                const raw = await readFile(join(dir, path));
+                bodies.set(path, compressible.has(extname(path)) ? {body: gzipSync(raw, {level: 9}), gzip: true}
+                                                                 : {body: raw, gzip: false});
+            }
+            const {body, gzip} = bodies.get(path);
+            response.writeHead(200, {'Content-Type': types[extname(path)] ?? 'application/octet-stream',
+                                     'Content-Length': body.length, ...(gzip ? {'Content-Encoding': 'gzip'} : {})});
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+// The bare page: the title the game page draws first (the calls its build recorded), as plain positioned
+// elements in the game's face, with no script at all.
+async function writeBarePage(dir) {
+    const from = process.env.RINNE_TITLE_FROM ?? new URL('../../build-web/page', import.meta.url).pathname;
+    const index = await readFile(join(from, 'index.html'), 'utf8');
+    const build = JSON.parse(/<script type="application\/json" id="build">(.*?)<\/script>/s.exec(index)[1]);
+    const escape = (text) => text.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`);
+    let window = null;
+    const controls = [];
+    for (const [call, ...a] of build.title) {
+        if (call === 'createWindow')
+            window = {caption: a[2], width: a[3], height: a[4]};
+        else if (call === 'setWindow')
+            window.back = '#' + a[2].toString(16).padStart(6, '0');
+        else if ((call === 'setLabel' || call === 'setButton') && a[5]) {
+            const [, x, y, w, h, , text, px] = a;
+            const look = call === 'setButton' ? 'border:1px solid #b1b1b1;background:#f4f4f4;display:flex;' +
+                                                'align-items:center;justify-content:center;box-sizing:border-box' : '';
+            controls.push(`<div style="position:absolute;left:${x}px;top:${y}px;width:${w}px;height:${h}px;` +
+                          `font-size:${px}px;${look}">${escape(text)}</div>`);
+        }
+    }
+    await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
+<html lang="ja"><head><meta charset="utf-8"><title>${escape(window.caption)}</title>
+<link rel="preload" href="fonts/rinne-gothic.woff2" as="font" type="font/woff2" crossorigin>
+<style>
+@font-face { font-family: 'Rinne Gothic'; src: url('fonts/rinne-gothic.woff2') format('woff2'); font-display: block; }
+body { margin: 0; background: #5a6b7d; font: 12px 'Rinne Gothic', sans-serif; }
+#w { position: absolute; left: calc(50% - ${window.width / 2}px); top: 100px; background: #3c4a5c; border: 1px solid #3c4a5c; }
+#c { position: relative; width: ${window.width}px; height: ${window.height}px; background: ${window.back}; }
+</style></head>
+<body><div id="w"><div style="color:#fff;height:24px;line-height:24px;padding-left:8px">${escape(window.caption)}</div>
+<div id="c">${controls.join('')}</div></div></body></html>
+`);
+    await cp(join(from, 'fonts'), join(dir, 'fonts'), {recursive: true});
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// One cold load: the title's paint time, what had arrived by then, and on a slow link the first words
+// and the moment the program's own title is up.
+async function load(url, link) {
+    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: browserArgs});
+    try {
+        const context = await browser.newContext({viewport: {width: 1024, height: 768}, serviceWorkers: 'block'});
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        if (link)
+            await cdp.send('Network.emulateNetworkConditions', link);
+        // What a request still on its way had received when the title painted (the finished ones are
+        // counted from the page's own timings: not every request's data shows in these events).
+        const urls = new Map(), received = new Map();
+        let receivedAtTitle = null;
+        cdp.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
+        cdp.on('Network.dataReceived', (event) => {
+            const url = urls.get(event.requestId);
+            received.set(url, (received.get(url) ?? 0) + event.encodedDataLength);
+        });
+        await page.exposeBinding('rinneTitlePainted', () => (receivedAtTitle ??= new Map(received)));
+        await page.addInitScript(() => {
+            window.rinneLoad = {};
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) {
+                    // The heading; gone already (null) when the program's own title took over.
+                    if (entry.element && !/リンネの救出/.test(entry.element.textContent))
+                        continue;
+                    window.rinneLoad.title ??= entry.startTime;
+                    window.rinneTitlePainted();
+                }
+            }).observe({type: 'largest-contentful-paint', buffered: true});
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) {
+                    if (entry.name === 'first-contentful-paint')
+                        window.rinneLoad.firstWords = entry.startTime;
+                }
+            }).observe({type: 'paint', buffered: true});
+        });
+        await page.goto(url, {waitUntil: 'commit'});
+        await page.waitForFunction(() => window.rinneLoad?.title !== undefined, null, {timeout: 120000});
+        if (url.includes('?seed'))
+            await page.waitForFunction(() => window.rinneFirstWindowMs, null, {timeout: 120000});
+        const measured = await page.evaluate(() => ({
+            ...window.rinneLoad, ready: window.rinneFirstWindowMs,
+            files: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+                .map((entry) => ({url: entry.name, end: entry.responseEnd, size: entry.transferSize})),
+        }));
+        const arrived = (file) => file.end <= measured.title ? file.size : Math.min(file.size, receivedAtTitle.get(file.url) ?? 0);
+        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
+        return {
+            ...measured, bytes: measured.files.reduce((sum, file) => sum + arrived(file), 0),
+            titleBytes: titleFiles.reduce((sum, file) => sum + file.size, 0),
+        };
+    } finally {
+        await browser.close();
+    }
+}
+
+const bareDir = await mkdtemp(join(tmpdir(), 'rinne-bare-'));
+await writeBarePage(bareDir);
+const game = await serve(pageDir);
+const bare = await serve(bareDir);
+const gameUrl = game.url + '?seed=3';
+
+const runs = {game: [], bare: []};
+for (let i = 0; i < loads; ++i) {
+    runs.game.push(await load(gameUrl));
+    runs.bare.push(await load(bare.url));
+}
+const paint = {game: median(runs.game.map((r) => r.title)), bare: median(runs.bare.map((r) => r.title))};
+const bytes = {game: median(runs.game.map((r) => r.bytes)), bare: median(runs.bare.map((r) => r.bytes)),
+               title: median(runs.game.map((r) => r.titleBytes))};
+const ready = median(runs.game.map((r) => r.ready));
+console.log(`paint: the title painted ${paint.game.toFixed(0)} ms, bare page ${paint.bare.toFixed(0)} ms ` +
+            `(${(paint.game / paint.bare).toFixed(2)} x; median of ${loads} cold loads each); the game ready ${ready.toFixed(0)} ms`);
+console.log(`bytes: ${(bytes.game / 1024).toFixed(0)} kB received when the title painted (the program, fetched at ` +
+            `the same time, arrives first on a fast link), of which the title's own files ${(bytes.title / 1024).toFixed(0)} kB; ` +
+            `bare page ${(bytes.bare / 1024).toFixed(0)} kB`);
+
+const slow = {game: await load(gameUrl, slowLink), bare: await load(bare.url, slowLink)};
+console.log(`slow link (40 kB/s, 40 ms): first words ${(slow.game.firstWords / 1000).toFixed(2)} s, the title ` +
+            `${(slow.game.title / 1000).toFixed(2)} s after ${(slow.game.bytes / 1024).toFixed(0)} kB, the game ready ` +
+            `${(slow.game.ready / 1000).toFixed(1)} s; bare page: first words ${(slow.bare.firstWords / 1000).toFixed(2)} s, ` +
+            `the title ${(slow.bare.title / 1000).toFixed(2)} s after ${(slow.bare.bytes / 1024).toFixed(0)} kB`);
+console.log(`result paint_ms=${paint.game.toFixed(0)} bare_paint_ms=${paint.bare.toFixed(0)} ` +
+            `paint_ratio=${(paint.game / paint.bare).toFixed(2)} title_kb=${(bytes.game / 1024).toFixed(0)} ` +
+            `title_files_kb=${(bytes.title / 1024).toFixed(0)} ` +
+            `slow_first_words_s=${(slow.game.firstWords / 1000).toFixed(2)} slow_title_s=${(slow.game.title / 1000).toFixed(2)} ` +
+            `slow_title_kb=${(slow.game.bytes / 1024).toFixed(0)} slow_ready_s=${(slow.game.ready / 1000).toFixed(1)}`);
+game.close();
+bare.close();
+await rm(bareDir, {recursive: true, force: true});

@@ -1,0 +1,102 @@
+// Finishes the web page's folder once everything else is in it (the web build's last step):
+//   index.html  the source's, with the program's first drawing calls (the title) and its size put in,
+//               so that the title paints before the program has arrived and the loading line counts
+//   fonts/rinne-gothic-title.woff2
+//               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
+//               FONT): a fifth of the whole face, so that the title paints before the rest arrives
+//   sw.js       the source's, with the folder's files and a version made from their contents
+// A file is rewritten only when its text changes.
+//   node tools/web/finish_page.mjs SOURCE_DIR PAGE_DIR [SUBSET_FONT FONT]
+import {execFileSync} from 'node:child_process';
+import {createHash} from 'node:crypto';
+import {access, readdir, readFile, writeFile} from 'node:fs/promises';
+import {dirname, join, relative} from 'node:path';
+import vm from 'node:vm';
+
+const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
+
+// Runs the built program under node with a page that only writes down what it is told, up to the moment
+// the program first waits for the player: the title, drawn.
+async function titleCalls() {
+    vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
+    const calls = [];
+    let drawn;
+    const done = new Promise((resolve) => (drawn = resolve));
+    const page = new Proxy({}, {
+        get: (_, call) => (...args) => {
+            if (call === 'takeInput')
+                return undefined;
+            if (call === 'waitForInput') {
+                drawn(calls);
+                return new Promise(() => {});
+            }
+            if (call === 'programEnded')
+                throw new Error('the program ended before it drew the title');
+            calls.push([call, ...args]);
+        },
+    });
+    const errors = [];
+    globalThis.createRinne({
+        page, arguments: [], wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
+        print: () => {}, printErr: (line) => errors.push(line),
+        onAbort: (why) => {
+            throw new Error(`the program stopped before it drew the title: ${why}\n${errors.join('\n')}`);
+        },
+    });
+    return done;
+}
+
+async function filesUnder(dir) {
+    const out = [];
+    for (const entry of await readdir(dir, {withFileTypes: true})) {
+        const path = join(dir, entry.name);
+        out.push(...(entry.isDirectory() ? await filesUnder(path) : [path]));
+    }
+    return out;
+}
+
+async function writeIfChanged(path, text) {
+    const old = await readFile(path, 'utf8').catch(() => null);
+    if (old !== text)
+        await writeFile(path, text);
+}
+
+// Every string the title shows, and the bar below it (its words in index.html, the loading line's count
+// from loader.js).
+async function cutTitleFace(calls) {
+    const strings = calls.flatMap(([, ...args]) => args.filter((arg) => typeof arg === 'string'));
+    const bar = /<div id="bar">(.*?)<\/div>/s.exec(await readFile(join(sourceDir, 'index.html'), 'utf8'))[1];
+    const text = [...strings, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
+    // Beside the page folder, not in it: the worker keeps everything in the folder.
+    const kept = join(dirname(pageDir), 'title-face.txt');
+    const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
+    if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
+        return;
+    await writeFile(kept, text);
+    execFileSync('/usr/bin/python3', [subsetFont, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
+}
+
+const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));
+const build = {title: await titleCalls(), programBytes: wasm.length};
+if (subsetFont)
+    await cutTitleFace(build.title);
+// Inside a script element: no "</script>" may appear, so no "<" at all.
+const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
+const index = (await readFile(join(sourceDir, 'index.html'), 'utf8')).replace('@BUILD@', () => buildJson);
+await writeIfChanged(join(pageDir, 'index.html'), index);
+
+const hash = createHash('sha256');
+const files = [];
+for (const path of (await filesUnder(pageDir)).sort()) {
+    const name = relative(pageDir, path).split('\\').join('/');
+    if (name === 'sw.js')
+        continue;
+    files.push(name);
+    hash.update(name + '\0').update(await readFile(path)).update('\0');
+}
+// The folder itself is how the page is usually asked for ("https://host/game/").
+const worker = (await readFile(join(sourceDir, 'sw.js'), 'utf8'))
+    .replace('@VERSION@', hash.digest('hex').slice(0, 16))
+    .replace('@FILES@', () => JSON.stringify(['./', ...files], null, 1).replaceAll('\n', ''));
+await writeIfChanged(join(pageDir, 'sw.js'), worker);
+process.exit(0);
