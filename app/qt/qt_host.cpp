@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace qthost {
 namespace {
@@ -45,10 +46,7 @@ QtHost::QtHost(double speed) : m_speed(speed)
     // looking a file up reads its first bytes, and the 2x set would then take its place in memory
     // (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
     for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        if (!QFile::exists(resourcePath(info, 1))) {
-            std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
-            RT_CHECK(false, "missing picture resource");
-        }
+        RT_CHECK(QFile::exists(resourcePath(info, 1)), "picture %s is missing from the program", info.name.c_str());
     }
 }
 
@@ -96,9 +94,7 @@ QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
     // Not QPixmap(path): that keeps a copy in QPixmapCache, up to ten megabytes of pictures the host
     // has already let go.
     QPixmap decoded = QPixmap::fromImage(QImage(resourcePath(*picture, scale)));
-    if (decoded.isNull())
-        std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", qPrintable(resourcePath(*picture, scale)));
-    RT_CHECK(!decoded.isNull(), "picture does not decode");
+    RT_CHECK(!decoded.isNull(), "picture %s does not decode", qPrintable(resourcePath(*picture, scale)));
     decoded.setDevicePixelRatio(scale);
     return decoded;
 }
@@ -126,7 +122,7 @@ void QtHost::reconsiderPictures()
         return;
     // The picture library is never shown: a game copies from it, and what it copied a shown screen holds.
     QSet<rt::Picture> wanted;
-    QSet<QString> next;
+    std::set<std::string_view> next;
     for (const rt::Screen* screen : m_manager->loadedScreens()) {
         if (!screen->visible())
             continue;
@@ -136,11 +132,11 @@ void QtHost::reconsiderPictures()
                     wanted.insert(picture);
             }
         }
-        for (std::string_view after : screensAfter(screen->name()))
-            next.insert(QString::fromUtf8(after.data(), static_cast<qsizetype>(after.size())));
+        for (const std::string& after : m_manager->entry(screen->name()).exits)
+            next.insert(after);
     }
-    for (const QString& screen : std::as_const(next)) {
-        for (rt::Picture picture : picturesAtOpening(screen.toStdString()))
+    for (std::string_view screen : next) {
+        for (rt::Picture picture : picturesAtOpening(m_manager->entry(screen)))
             wanted.insert(picture);
     }
     for (auto it = m_pixmaps.begin(); it != m_pixmaps.end();)
