@@ -108,14 +108,11 @@ void WebHost::handle(const page::Input& input)
 rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 {
     m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
-    m_script->onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
         m_replayOriginMs = m_replayMs = recording.events.msAt(0);
     m_originMs = emscripten_get_now();
     run();
-    rt::ReplayOutcome outcome = m_outcome;
-    outcome.conclude(*m_script, *m_manager);
-    return outcome;
+    return m_script->outcome();
 }
 
 // The recording's inputs in place of the player's: each is delivered once its game time comes round;
@@ -124,22 +121,12 @@ rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 void WebHost::replayLoop(const bool& done)
 {
     while (!done && !m_stopped) {
-        const rt::JournalEvent* event = m_script->next();
-        if (!event) {
+        const rt::ReplayStep next = m_script->nextStep();
+        if (next.action == rt::ReplayStep::Action::Stop) {
             m_stopped = true;
             return;
         }
-        if (!rt::isInput(event->kind)) {
-            m_script->divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
-            m_stopped = true;
-            return;
-        }
-        if (event->kind == rt::JournalKind::BoxClosed && m_boxes.empty()) {
-            m_script->divergeAtNext("the recording closes a box, but none is open");
-            m_stopped = true;
-            return;
-        }
-        const double waitMs = static_cast<double>(event->ms - m_replayOriginMs) / m_speed - realMs();
+        const double waitMs = static_cast<double>(next.ms - m_replayOriginMs) / m_speed - realMs();
         if (waitMs > 0) {
             page::waitForInput(std::ceil(waitMs));
             while (page::takeInput().kind != page::Input::Kind::None) {
@@ -147,8 +134,8 @@ void WebHost::replayLoop(const bool& done)
             }
             continue;
         }
-        m_replayMs = event->ms;
-        if (event->kind == rt::JournalKind::BoxClosed) {
+        m_replayMs = next.ms;
+        if (next.action == rt::ReplayStep::Action::CloseBox) {
             *m_boxes.back() = true; // the manager reports the close once the box has gone
             return;
         }
