@@ -97,12 +97,4 @@ private:
 // rendering, so that it stays sharp instead of being enlarged; its size in pixels is the same either way.
 QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio);
 
-// Settings of the process that must be made before QApplication exists: how memory is returned, how
-// windows reach the X server. The program and the benchmarks that measure it call it first.
-void prepareProcess();
-
-// Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
-// inside the program by a Debian face with the same character widths. Call once after QApplication.
-void installGameFonts();
-
 } // namespace qthost

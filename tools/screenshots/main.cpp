@@ -8,7 +8,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; with QT_SCALE_FACTOR=2 the
 // shots come out at twice the size, as a HiDPI screen shows them.
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
 #include "runtime/random_source.h"
@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -110,11 +111,9 @@ bool waitUntil(const std::function<bool()>& done)
 }
 
 // A fresh game, started at `first`.
-struct Game {
-    explicit Game(const char* first)
-        : host(shotSpeed), random([] { return shotSeed; }, shotSeed), manager(host, random, rinne::gameScreens())
+struct Game : qthost::QtProgram<rt::SeededRandom> {
+    explicit Game(const char* first) : QtProgram(rinne::gameScreens(), shotSpeed, [] { return shotSeed; }, shotSeed)
     {
-        host.attach(manager);
         manager.start(first);
     }
     // The one screen loaded besides the area select, if any.
@@ -126,9 +125,6 @@ struct Game {
         }
         return nullptr;
     }
-    qthost::QtHost host;
-    rt::SeededRandom random;
-    rt::ScreenManager manager;
 };
 
 bool grab(Game& game, rt::Screen& screen, const Shot& shot, const QDir& out)
@@ -167,9 +163,7 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    qthost::installGameFonts();
+    const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv);
 
     std::set<std::string> taken;
     int failures = 0;
