@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "runtime/check.h"
 #include "runtime/conversions.h"
 
 #include <charconv>
@@ -52,7 +53,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
 {
     // Every wrong use is one line on stderr and exit status 2, before any window opens.
     const auto refuse = [&exitCode](const std::string& why) {
-        std::fprintf(stderr, "rinne-rescue: %s\n", why.c_str());
+        rt::printError("%s", why.c_str());
         exitCode = 2;
         return false;
     };
@@ -64,7 +65,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             return false;
         }
         if (arg == "--version") {
-            std::printf("rinne-rescue %s\n", RINNE_VERSION);
+            std::printf("%s %s\n", rt::programName, RINNE_VERSION);
             exitCode = 0;
             return false;
         }
