@@ -23,7 +23,7 @@ class QtHost;
 
 QString designFontFamily();
 // Point sizes at 96 dpi, set as pixel sizes: the fixed layouts must not change with the screen.
-QFont designFont(double points);
+QFont designFont(const rt::Font& size);
 QColor toQColor(const rt::Rgb& rgb);
 QRect pixelRect(const rt::Rect& twips);
 // A colour without a value takes the platform's default for that role.

@@ -10,21 +10,15 @@
 namespace webhost {
 namespace {
 
-page::Rect pixelRect(const rt::Rect& r)
+page::Rect pixelRect(const rt::Rect& twips)
 {
-    return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
+    const rt::Rect r = rt::toPixels(twips);
+    return {r.left, r.top, r.width, r.height};
 }
 
 int rgbOf(const rt::Colour& colour)
 {
     return colour ? (colour->r << 16 | colour->g << 8 | colour->b) : page::noColour;
-}
-
-// Point sizes at 96 dpi, as pixel sizes; no size is the platform's user-interface font, the design face
-// at 9 points.
-int fontPx(const rt::Font& font)
-{
-    return static_cast<int>(std::lround((font.isDefault() ? 9.0 : font.points) * 96.0 / 72.0));
 }
 
 } // namespace
@@ -199,14 +193,14 @@ void WebHost::controlChanged(rt::Control& control)
     switch (control.kind()) {
     case rt::ControlKind::Label: {
         const auto& label = static_cast<const rt::Label&>(control);
-        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), fontPx(label.font()),
+        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), label.font().pixels(),
                        label.alignment() == rt::Alignment::Centre, label.isOpaque(), rgbOf(label.backColor()),
                        label.foreColor() ? rgbOf(label.foreColor()) : 0);
         break;
     }
     case rt::ControlKind::CommandButton: {
         const auto& button = static_cast<const rt::CommandButton&>(control);
-        page::setButton(id, pixelRect(button.rect()), button.visible(), button.caption(), fontPx(button.font()),
+        page::setButton(id, pixelRect(button.rect()), button.visible(), button.caption(), button.font().pixels(),
                         button.isEnabled());
         break;
     }
