@@ -15,14 +15,8 @@ namespace {
 
 // Screens are only built here, never loaded: nothing reaches a window.
 class NoWindows : public UiHost {
-    void createWindow(Screen&) override {}
-    void destroyWindow(Screen&) override {}
-    void windowChanged(Screen&) override {}
-    void controlChanged(Control&) override {}
     void showMessageBox(Screen&, const std::string&, const std::string&) override {}
     std::int64_t nowMs() const override { return 0; }
-    void scheduleWake(std::optional<std::int64_t>) override {}
-    void programEnded() override {}
 };
 
 template <class T> bool parseNumber(std::string_view text, T& value)

@@ -39,12 +39,6 @@ public:
 
 private:
     void showMessageBox(Screen&, const std::string&, const std::string&) override { play(); }
-    void createWindow(Screen&) override {}
-    void destroyWindow(Screen&) override {}
-    void windowChanged(Screen&) override {}
-    void controlChanged(Control&) override {}
-    void scheduleWake(std::optional<std::int64_t>) override {}
-    void programEnded() override {}
 
     std::int64_t m_nowMs = 0;
     SeededRandom m_random;
