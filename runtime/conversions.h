@@ -1,7 +1,7 @@
 #pragma once
-// The game keeps its numbers as label captions and does its arithmetic the way the original
-// program's language did: Basic-style rounding, flooring and remainders, and string functions that
-// count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
+// The game keeps its numbers as label captions and does its arithmetic by rules of its own, which
+// the recorded runs and the tables depend on: Basic-style rounding, flooring and remainders, and string
+// functions that count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
 // Basic Multilingual Plane, so one code point is one code unit.
 
 #include <cstdint>
