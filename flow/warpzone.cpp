@@ -34,7 +34,7 @@ constexpr std::array<Warp, columnsPx.size() * rowsPx.size()> warps = {{
     {"エピローグ１", "mesareaepi1"},
     {"エピローグ２", "mesareaepi2"},
 }};
-static_assert(std::ranges::all_of(warps, [](const Warp& warp) { return warp.target != nullptr; }),
+static_assert(std::all_of(warps.begin(), warps.end(), [](const Warp& warp) { return warp.target != nullptr; }),
               "every cell of the grid warps somewhere");
 
 std::string warpButtonName(std::size_t i)
