@@ -3,26 +3,11 @@
 #include "runtime/check.h"
 #include "runtime/conversions.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace rinne {
-namespace {
-
-template <class T> bool parse(std::string_view text, T& value)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        return rt::parseDecimal(text, value);
-    } else {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size();
-    }
-}
-
-} // namespace
 
 const char* const usage =
     "Usage: rinne-rescue [--scale N] [--seed N] [--speed F] [--record FILE]\n"
@@ -75,17 +60,17 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             return refuse(std::string(arg) + " needs a value (see --help)");
         if (arg == "--scale") {
             int scale = 0;
-            if (!parse(argv[++i], scale) || scale < 1 || scale > 4)
+            if (!rt::parseNumber(argv[++i], scale) || scale < 1 || scale > 4)
                 return refuse(std::string("--scale takes a whole number from 1 to 4, not '") + argv[i] + "'");
             options.scale = scale;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!parse(argv[++i], seed))
+            if (!rt::parseNumber(argv[++i], seed))
                 return refuse(std::string("--seed takes a whole number, not '") + argv[i] + "'");
             options.seed = seed;
         } else if (arg == "--speed") {
             double speed = 0;
-            if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0)
+            if (!rt::parseNumber(argv[++i], speed) || speed < 1.0 || speed > 100.0)
                 return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
             options.speed = speed;
         } else if (arg == "--record") {

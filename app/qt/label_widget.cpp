@@ -14,7 +14,7 @@
 namespace qthost {
 
 LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
-    : QWidget(&window), m_window(window), m_label(label), m_router(window, label)
+    : QWidget(&window), m_window(window), m_label(label), m_router(window, &label)
 {
     sync();
 }

@@ -85,25 +85,18 @@ void GameWindow::applyWindowState()
 
 void GameWindow::mousePressEvent(QMouseEvent*)
 {
-    m_swallowRelease = false;
+    m_router.press();
 }
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_swallowRelease) {
-        m_swallowRelease = false;
-        return;
-    }
-    if (m_live && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_host.manager().deliverClick(m_screen, nullptr);
+    m_router.release(*this, event);
 }
 
 void GameWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (m_live && event->button() == Qt::LeftButton) {
-        m_swallowRelease = true;
-        m_host.manager().deliverDblClick(m_screen, nullptr);
-    }
+    if (event->button() == Qt::LeftButton)
+        m_router.doubleClick();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)
@@ -114,7 +107,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
         m_host.manager().requestClose(m_screen);
 }
 
-// --- Clicks on labels and images ------------------------------------------------------------------
+// --- Clicks on the window, labels and images ---------------------------------------------------
 
 void ClickRouter::release(QWidget& widget, QMouseEvent* event)
 {
@@ -123,14 +116,14 @@ void ClickRouter::release(QWidget& widget, QMouseEvent* event)
         return;
     }
     if (m_window.isLive() && event->button() == Qt::LeftButton && widget.rect().contains(event->position().toPoint()))
-        m_window.host().manager().deliverClick(m_window.screen(), &m_control);
+        m_window.host().manager().deliverClick(m_window.screen(), m_control);
 }
 
 void ClickRouter::doubleClick()
 {
     m_swallowRelease = true;
     if (m_window.isLive())
-        m_window.host().manager().deliverDblClick(m_window.screen(), &m_control);
+        m_window.host().manager().deliverDblClick(m_window.screen(), m_control);
 }
 
 // --- Button -------------------------------------------------------------------------------------
@@ -163,7 +156,7 @@ void ButtonWidget::sync()
 // --- Image --------------------------------------------------------------------------------------
 
 ImageWidget::ImageWidget(GameWindow& window, rt::Image& image)
-    : QWidget(&window), m_window(window), m_image(image), m_router(window, image)
+    : QWidget(&window), m_window(window), m_image(image), m_router(window, &image)
 {
     sync();
 }
