@@ -1,8 +1,8 @@
-// rinne-rescue: start-up only. Builds the Qt host, the random source and the screen manager, shows the
-// title screen, and runs until no screen is loaded; or replays a recorded run (see replay_command.h).
+// rinne-rescue: start-up only. Builds the program on the Qt host (app/qt/qt_program.h), shows the title
+// screen, and runs until no screen is loaded; or replays a recorded run (see replay_command.h).
 
 #include "app/options.h"
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/qt/replay_driver.h"
 #include "app/replay_command.h"
 #include "app/screen_list.h"
@@ -47,37 +47,23 @@ int main(int argc, char** argv)
     if (recording && options.headless)
         return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
 
-    qthost::prepareProcess();
-    // Every window, picture and text at N times its size: Qt scales the whole program, and the host draws
-    // the pictures from their 2x renderings above a ratio of 1, so nothing is enlarged pixel by pixel.
-    if (options.scale)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*options.scale));
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("rinne-rescue"));
-    app.setDesktopFileName(QStringLiteral("io.github.rinnerescue.RinneRescue"));
-    // The game ends when no screen is loaded, not when the last window is hidden.
-    app.setQuitOnLastWindowClosed(false);
-    qthost::installGameFonts();
-
+    const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv, options.scale);
     const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
-    qthost::QtHost host(speed);
-    rt::SeededRandom random([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
-                            options.seed);
-    rt::ScreenManager manager(host, random, rinne::gameScreens());
-    host.attach(manager);
+    qthost::QtProgram<rt::SeededRandom> game(
+        rinne::gameScreens(), speed, [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
+        options.seed);
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (options.exitAfterFirstPaint)
-        app.installEventFilter(&quitAfterFirstPaint);
+        app->installEventFilter(&quitAfterFirstPaint);
     if (recording) {
-        qthost::ReplayDriver driver(host, *recording, speed);
+        qthost::ReplayDriver driver(game.host, *recording, speed);
         driver.start();
-        app.exec();
+        app->exec();
         return rinne::reportReplay(*recording, driver.outcome());
     }
-    manager.setJournal(files.journal.get());
-    manager.start("maintitle");
-    host.decodePicturesAhead();
-    const int status = app.exec();
-    manager.setJournal(nullptr);
+    game.manager.setJournal(files.journal.get());
+    game.manager.start("maintitle");
+    const int status = app->exec();
+    game.manager.setJournal(nullptr);
     return status;
 }

@@ -1,27 +1,13 @@
 #include "app/options.h"
 
+#include "runtime/check.h"
 #include "runtime/conversions.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace rinne {
-namespace {
-
-template <class T> bool parse(std::string_view text, T& value)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        return rt::parseDecimal(text, value);
-    } else {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size();
-    }
-}
-
-} // namespace
 
 const char* const usage =
     "Usage: rinne-rescue [--scale N] [--seed N] [--speed F] [--record FILE]\n"
@@ -52,7 +38,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
 {
     // Every wrong use is one line on stderr and exit status 2, before any window opens.
     const auto refuse = [&exitCode](const std::string& why) {
-        std::fprintf(stderr, "rinne-rescue: %s\n", why.c_str());
+        rt::printError("%s", why.c_str());
         exitCode = 2;
         return false;
     };
@@ -64,7 +50,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             return false;
         }
         if (arg == "--version") {
-            std::printf("rinne-rescue %s\n", RINNE_VERSION);
+            std::printf("%s %s\n", rt::programName, RINNE_VERSION);
             exitCode = 0;
             return false;
         }
@@ -74,17 +60,17 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             return refuse(std::string(arg) + " needs a value (see --help)");
         if (arg == "--scale") {
             int scale = 0;
-            if (!parse(argv[++i], scale) || scale < 1 || scale > 4)
+            if (!rt::parseNumber(argv[++i], scale) || scale < 1 || scale > 4)
                 return refuse(std::string("--scale takes a whole number from 1 to 4, not '") + argv[i] + "'");
             options.scale = scale;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!parse(argv[++i], seed))
+            if (!rt::parseNumber(argv[++i], seed))
                 return refuse(std::string("--seed takes a whole number, not '") + argv[i] + "'");
             options.seed = seed;
         } else if (arg == "--speed") {
             double speed = 0;
-            if (!parse(argv[++i], speed) || speed < 1.0 || speed > 100.0)
+            if (!rt::parseNumber(argv[++i], speed) || speed < 1.0 || speed > 100.0)
                 return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
             options.speed = speed;
         } else if (arg == "--record") {

@@ -1,6 +1,7 @@
 #include "app/replay_command.h"
 
 #include "app/screen_list.h"
+#include "runtime/check.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -25,12 +26,12 @@ std::optional<rt::Recording> loadRecording(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "rinne-rescue: cannot read %s: %s\n", path, std::strerror(errno));
+        rt::printError("cannot read %s: %s", path, std::strerror(errno));
         return {};
     }
     auto parsed = rt::parseRecording(in, rt::vocabularyOf(gameScreens()));
     if (const auto* error = std::get_if<rt::RecordingError>(&parsed)) {
-        std::fprintf(stderr, "rinne-rescue: %s: line %d: %s\n", path, error->line, error->reason.c_str());
+        rt::printError("%s: line %d: %s", path, error->line, error->reason.c_str());
         return {};
     }
     return std::get<rt::Recording>(std::move(parsed));
@@ -49,7 +50,7 @@ bool openRunFiles(Options& options, std::uint64_t chosenSeed, RunFiles& files)
             options.seed = chosenSeed;
         files.journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
         if (!files.journal) {
-            std::fprintf(stderr, "rinne-rescue: cannot write %s: %s\n", options.recordPath, std::strerror(errno));
+            rt::printError("cannot write %s: %s", options.recordPath, std::strerror(errno));
             return false;
         }
     }
@@ -77,8 +78,7 @@ int reportReplay(const rt::Recording& recording, const rt::ReplayOutcome& outcom
     case rt::ReplayOutcome::Ending::Diverged:
         std::printf("diverged after %s\n", clockText(outcome.endMs).c_str());
         std::fflush(stdout);
-        std::fprintf(stderr, "rinne-rescue: the replay diverges at line %d: %s\n", outcome.divergence->line,
-                     outcome.divergence->reason.c_str());
+        rt::printError("the replay diverges at line %d: %s", outcome.divergence->line, outcome.divergence->reason.c_str());
         return replayDiverged;
     }
     return replayDiverged;

@@ -16,9 +16,15 @@
 
 namespace rinne {
 namespace {
+// A screen class declares its exits (S::exits()) where its hand-overs are written; the picture library
+// is never shown and hands over to nothing.
 template <class S> rt::ScreenEntry entry(const char* name)
 {
-    return {name, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); }};
+    std::vector<std::string> exits;
+    if constexpr (requires { S::exits(); })
+        exits = S::exits();
+    return {name, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); },
+            std::move(exits)};
 }
 } // namespace
 

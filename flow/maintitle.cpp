@@ -22,8 +22,8 @@ Maintitle::Maintitle(ScreenManager& manager) : Screen(manager, "maintitle", wind
         if (titleClicks == clicksToReveal)
             button("Command2").setVisible(true);
     });
-    button("Command1").onClick([this] { handOver("mesarea1"); });
-    button("Command2").onClick([this] { handOver("warpzone"); });
+    button("Command1").onClick([this] { handOver(newRun); });
+    button("Command2").onClick([this] { handOver(areaSelect); });
 }
 
 void Maintitle::formLoad()

@@ -3,7 +3,7 @@
 // swap in at run time (tiles, reel symbols, dice faces, banners) and a few of its labels, and the
 // window itself, hold colours. A game takes a picture by copying a slot's picture into one of its own
 // images, and a colour by reading a label's or the window's BackColor; either access loads the library
-// hidden. Every screen that may touch it unloads it in its own Form_Unload, so that the library never
+// hidden. Every screen that may touch it unloads it in its own formUnload, so that the library never
 // keeps the program alive once the last visible window is closed (LibraryScreen does that for the
 // games). Loading it again brings every slot back to its design picture (the slot machine swaps `uwa`
 // into `slotmark(4)` for a while).

@@ -52,11 +52,16 @@ void TimedGame::clear()
     }
 }
 
-void TimedGame::leaveWithClock(std::string_view target, ClockCarry carry)
+std::vector<std::string> TimedGame::exitsOf(const TimedGameDesign& timing)
+{
+    return {timing.clearTarget, timing.timeUpTarget};
+}
+
+void TimedGame::leaveWithClock()
 {
     RT_CHECK(m_cleared, "a game leaves for the next screen only once it is cleared");
-    handOver(target, [this, carry](Screen& next) {
-        switch (carry) {
+    handOver(m_timing.clearTarget, [this](Screen& next) {
+        switch (m_timing.carry) {
         case ClockCarry::Nothing:
             return;
         case ClockCarry::AsShown:

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rinne {
 
@@ -26,6 +27,11 @@ namespace rinne {
 // won by an ordinary blow: a player who waits too long there still runs out of time.
 enum class ClockAtClear { Stops, KeepsRunning };
 
+// What goes with the player when a cleared game hands over. Into a story screen the three captions go
+// exactly as last shown; into another game only the remaining seconds, which its own tick shows from then
+// on. The epilogue after the boss shows no clock: Nothing goes with it.
+enum class ClockCarry { AsShown, SecondsOnly, Nothing };
+
 struct TimedGameDesign {
     // The tick timer's name: `countdown` on every game but the sugoroku.
     const char* tickTimer = "countdown";
@@ -33,6 +39,9 @@ struct TimedGameDesign {
     // screen's hand-over overwrites it.
     const char* startSeconds = "";
     clock::Placement clockAt{};
+    // Where the game leads once cleared, with what of the clock, and where time-up leads: its two exits.
+    const char* clearTarget = "";
+    ClockCarry carry = ClockCarry::AsShown;
     const char* timeUpTarget = "gameover";
     ClockAtClear atClear = ClockAtClear::Stops;
 };
@@ -49,6 +58,8 @@ public:
     // clock then counts before any other tick of that moment acts.
     static rt::Layout clockLabels(const TimedGameDesign& timing);
     static rt::ControlDesign tickTimer(const TimedGameDesign& timing);
+    // The screen list's exits of a timed game: its clear target and its time-up target.
+    static std::vector<std::string> exitsOf(const TimedGameDesign& timing);
 
 protected:
     TimedGame(rt::ScreenManager& manager, std::string name, rt::WindowDesign window, const rt::Layout& layout,
@@ -57,18 +68,14 @@ protected:
     // The game is won: the clock stops or runs on, as the design says. Called once, at the moment the
     // game's own sequence reaches its clear (before or after its box, as that game has it).
     void clear();
-    bool isCleared() const { return m_cleared; }
     // A pause the clear will not undo: the sugoroku's rescue and the boss's finisher stop the clock
     // before their clear comes. No game starts it again.
     void stopClock() { clockTimer.setEnabled(false); }
     // Seconds taken away; the display follows at the next tick.
     void takePenalty(int seconds) { clock::takePenalty(*this, seconds); }
 
-    // The clear: hand over to `target` with the clock. Into a story screen the three captions go exactly
-    // as last shown; into another game only the remaining seconds, which its own tick shows from then on.
-    // The epilogue after the boss shows no clock: Nothing goes with it.
-    enum class ClockCarry { AsShown, SecondsOnly, Nothing };
-    void leaveWithClock(std::string_view target, ClockCarry carry = ClockCarry::AsShown);
+    // The clear: hand over to the design's clear target, carrying what its design says of the clock.
+    void leaveWithClock();
 
     rt::Label& nokoritimeyou = label("nokoritimeyou");
     rt::Label& minute = label("minute");

@@ -4,11 +4,16 @@
 
 #include "runtime/screen.h"
 
+#include <string>
+#include <vector>
+
 namespace rinne {
 
 class Warpzone : public rt::Screen {
 public:
     explicit Warpzone(rt::ScreenManager& manager);
+    // The sixteen warps in button order (warpbutton1 first), then the way back to the title.
+    static std::vector<std::string> exits();
 };
 
 } // namespace rinne

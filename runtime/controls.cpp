@@ -6,6 +6,7 @@
 #include "runtime/screen_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace rt {
@@ -25,16 +26,6 @@ void Control::setVisible(bool visible)
     assign(m_visible, visible);
 }
 
-void Control::setLeft(int twips)
-{
-    assign(m_rect.left, twips);
-}
-
-void Control::setTop(int twips)
-{
-    assign(m_rect.top, twips);
-}
-
 void Control::setRect(const Rect& twips)
 {
     m_rect = twips;
@@ -44,6 +35,11 @@ void Control::setRect(const Rect& twips)
 void Control::changed()
 {
     m_screen.controlChanged(*this);
+}
+
+int Font::pixels() const
+{
+    return static_cast<int>(std::lround((isDefault() ? defaultPoints : points) * 96.0 / 72.0));
 }
 
 Label::Label(Screen& screen, std::string name, int index)
@@ -144,7 +140,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    m_rect = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    m_rect = spanOf(x1, y1, x2, y2);
     changed();
 }
 

@@ -40,8 +40,6 @@ public:
     int top() const { return m_rect.top; }
     int width() const { return m_rect.width; }
     int height() const { return m_rect.height; }
-    void setLeft(int twips);
-    void setTop(int twips);
     void setRect(const Rect& twips);
 
 protected:
@@ -80,8 +78,12 @@ private:
 };
 
 struct Font {
-    double points = 0; // 0: the platform's default user-interface font
+    // The size a control without one of its own shows: the design face at 9 points.
+    static constexpr double defaultPoints = 9.0;
+    double points = 0; // 0: the default
     bool isDefault() const { return points <= 0; }
+    // The size in pixels, at the 96 dpi the layouts were designed for.
+    int pixels() const;
     friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -150,7 +152,7 @@ public:
     // falls through to what lies below, as the eye sees it. Empty places laid over other controls
     // (the bridge's heroine places over its squares) would otherwise swallow clicks meant for what
     // shows through them, while an empty spot that is meant to be clicked (the cat game's slow-down
-    // spot) keeps its clicks. Both hosts hit-test by this one rule.
+    // spot) keeps its clicks. Every host hit-tests by this one rule.
     bool letsClicksThrough() const { return !m_picture && !clickHandler() && !dblClickHandler(); }
 
 private:

@@ -1,12 +1,15 @@
 #pragma once
-// The game keeps its numbers as label captions and does its arithmetic the way the original
-// program's language did: Basic-style rounding, flooring and remainders, and string functions that
-// count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
+// The game keeps its numbers as label captions and does its arithmetic by rules of its own, which
+// the recorded runs and the tables depend on: Basic-style rounding, flooring and remainders, and string
+// functions that count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
 // Basic Multilingual Plane, so one code point is one code unit.
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 
 namespace rt {
 
@@ -17,6 +20,18 @@ std::string numberText(double value);
 // Reads a whole text as a decimal number, the same in every locale and on every standard library:
 // false if it is empty or anything is left over. Leading blanks and "+" are refused.
 bool parseDecimal(std::string_view text, double& value);
+
+// Reads a whole text as a number of the value's type (a double as parseDecimal reads it): false if it
+// is empty, anything is left over, or it does not fit. What the command line and a recording read.
+template <class T> bool parseNumber(std::string_view text, T& value)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return parseDecimal(text, value);
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
+}
 
 // Reads a caption the program wrote itself (or a design value). A caption that holds no number is a
 // programming error.

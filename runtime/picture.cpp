@@ -17,10 +17,7 @@ Picture picture(std::string_view name)
         return byName;
     }();
     const auto found = index.find(name);
-    if (found == index.end()) {
-        std::fprintf(stderr, "rinne-rescue: missing picture '%.*s'\n", static_cast<int>(name.size()), name.data());
-        RT_CHECK(false, "picture not built in");
-    }
+    RT_CHECK(found != index.end(), "picture '%.*s' is not built in", static_cast<int>(name.size()), name.data());
     return found->second;
 }
 

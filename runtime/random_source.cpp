@@ -65,9 +65,7 @@ std::int32_t ScriptedRandom::draw(std::int32_t n)
 {
     if (!m_script.empty() && m_script.front().range != 0 && m_script.front().range != n) {
         // Named with both ranges: the test's script and the screen's draw disagree, and either may be wrong.
-        const std::string mismatch = "a draw from 0.." + std::to_string(n - 1) + " met a scripted draw from 0.." +
-                                     std::to_string(m_script.front().range - 1);
-        RT_CHECK(false, mismatch.c_str());
+        RT_CHECK(false, "a draw from 0..%d met a scripted draw from 0..%d", n - 1, m_script.front().range - 1);
     }
     if (m_script.empty())
         return RandomSource::draw(n);

@@ -15,26 +15,14 @@ namespace {
 
 // Screens are only built here, never loaded: nothing reaches a window.
 class NoWindows : public UiHost {
-    void createWindow(Screen&) override {}
-    void destroyWindow(Screen&) override {}
-    void windowChanged(Screen&) override {}
-    void controlChanged(Control&) override {}
     void showMessageBox(Screen&, const std::string&, const std::string&) override {}
     std::int64_t nowMs() const override { return 0; }
-    void scheduleWake(std::optional<std::int64_t>) override {}
-    void programEnded() override {}
 };
 
-template <class T> bool parseNumber(std::string_view text, T& value)
+// A recorded number carries no sign.
+template <class T> bool parseRecorded(std::string_view text, T& value)
 {
-    if (text.empty() || text.front() == '-' || text.front() == '+')
-        return false;
-    if constexpr (std::is_floating_point_v<T>) {
-        return parseDecimal(text, value);
-    } else {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size();
-    }
+    return !text.empty() && text.front() != '-' && text.front() != '+' && parseNumber(text, value);
 }
 
 // The fields of one line: words separated by single spaces, and quoted strings.
@@ -181,7 +169,7 @@ private:
             int number = 0;
             if (!name || *name != "rinne-recording" || !version || !fields.atEnd())
                 return "this is not a rinne-rescue recording (it should start with 'rinne-recording 1')";
-            if (!parseNumber(*version, number) || number != recordingVersion)
+            if (!parseRecorded(*version, number) || number != recordingVersion)
                 return "unknown recording version '" + std::string(*version) + "' (this build reads version " +
                        std::to_string(recordingVersion) + ")";
             return {};
@@ -189,7 +177,7 @@ private:
         case 2: {
             const auto name = fields.word();
             const auto seed = fields.word();
-            if (!name || *name != "seed" || !seed || !parseNumber(*seed, m_recording.seed) || !fields.atEnd())
+            if (!name || *name != "seed" || !seed || !parseRecorded(*seed, m_recording.seed) || !fields.atEnd())
                 return "expected 'seed N' with a whole number N";
             return {};
         }
@@ -197,7 +185,7 @@ private:
             const auto name = fields.word();
             const auto speed = fields.word();
             double value = 0;
-            if (!name || *name != "speed" || !speed || !parseNumber(*speed, value) || !(value >= 1.0 && value <= 100.0) ||
+            if (!name || *name != "speed" || !speed || !parseRecorded(*speed, value) || !(value >= 1.0 && value <= 100.0) ||
                 !fields.atEnd())
                 return "expected 'speed F' with F from 1 to 100";
             m_recording.speed = value;
@@ -212,7 +200,7 @@ private:
     {
         JournalEvent event;
         const auto time = fields.word();
-        if (!time || !parseNumber(*time, event.ms))
+        if (!time || !parseRecorded(*time, event.ms))
             return "expected the game time in ms first";
         if (event.ms < m_lastMs)
             return "time goes backwards (" + std::to_string(event.ms) + " ms after " + std::to_string(m_lastMs) + " ms)";
@@ -286,7 +274,7 @@ private:
         std::string_view name = *word;
         int index = notAnArray;
         if (const std::size_t open = name.find('('); open != std::string_view::npos) {
-            if (name.back() != ')' || !parseNumber(name.substr(open + 1, name.size() - open - 2), index))
+            if (name.back() != ')' || !parseRecorded(name.substr(open + 1, name.size() - open - 2), index))
                 return "malformed control '" + std::string(*word) + "'";
             name = name.substr(0, open);
         }

@@ -78,6 +78,39 @@ void ReplayScript::divergeAtNext(const std::string& reason)
         m_divergence = Divergence{nextLine(), reason};
 }
 
+ReplayStep ReplayScript::nextStep()
+{
+    const JournalEvent* event = next();
+    if (!event)
+        return {};
+    if (!isInput(event->kind)) {
+        divergeAtNext("the recorded " + describe(*event) + " did not happen");
+        return {};
+    }
+    if (event->kind != JournalKind::BoxClosed)
+        return {ReplayStep::Action::Deliver, event->ms};
+    if (!m_manager.isMessageBoxOpen()) {
+        divergeAtNext("the recording closes a box, but none is open");
+        return {};
+    }
+    return {ReplayStep::Action::CloseBox, event->ms};
+}
+
+ReplayOutcome ReplayScript::outcome() const
+{
+    ReplayOutcome outcome = m_played;
+    outcome.divergence = m_divergence;
+    if (m_divergence)
+        outcome.ending = ReplayOutcome::Ending::Diverged;
+    else if (m_manager.hasEnded())
+        outcome.ending = ReplayOutcome::Ending::ProgramEnded;
+    for (const Screen* screen : m_manager.loadedScreens()) {
+        if (screen->visible())
+            outcome.screensAtEnd.push_back(screen->name());
+    }
+    return outcome;
+}
+
 void ReplayScript::record(const JournalEvent& event)
 {
     const JournalEvent* expected = next();
@@ -90,6 +123,10 @@ void ReplayScript::record(const JournalEvent& event)
         return;
     }
     moveTo(m_cursor + 1);
+    ++m_played.eventsPlayed;
+    m_played.endMs = event.ms;
+    if (event.kind == JournalKind::Show)
+        m_played.screensShown.push_back(event);
     if (m_observer)
         m_observer(event);
 }

@@ -75,9 +75,7 @@ Screen::Screen(ScreenManager& manager, std::string name, WindowDesign window, co
         control->setVisible(design.visible);
         Control* raw = control.get();
         const bool added = m_controls.emplace(std::make_pair(design.name, design.index), std::move(control)).second;
-        if (!added)
-            std::fprintf(stderr, "rinne-rescue: %s declares %s twice\n", m_name.c_str(), raw->displayName().c_str());
-        RT_CHECK(added, "a control is declared twice");
+        RT_CHECK(added, "%s declares %s twice", m_name.c_str(), raw->displayName().c_str());
         m_order.push_back(raw);
     }
 }
@@ -100,11 +98,8 @@ Control* Screen::find(std::string_view name, int index) const
 template <class T> T& Screen::typed(std::string_view name, int index, ControlKind kind)
 {
     Control* control = find(name, index);
-    if (!control || control->kind() != kind) {
-        std::fprintf(stderr, "rinne-rescue: %s has no %s %.*s(%d)\n", m_name.c_str(), kindName(kind),
-                     static_cast<int>(name.size()), name.data(), index);
-        RT_CHECK(false, "no such control");
-    }
+    RT_CHECK(control && control->kind() == kind, "%s has no %s %.*s(%d)", m_name.c_str(), kindName(kind),
+             static_cast<int>(name.size()), name.data(), index);
     return static_cast<T&>(*control);
 }
 
@@ -125,10 +120,8 @@ template <class T> ControlArray<T> Screen::typedArray(std::string_view name, int
     int declared = 0;
     for (const auto& [key, control] : m_controls)
         declared += key.first == name ? 1 : 0;
-    if (declared != count)
-        std::fprintf(stderr, "rinne-rescue: %s declares %d controls %.*s, not %d\n", m_name.c_str(), declared,
-                     static_cast<int>(name.size()), name.data(), count);
-    RT_CHECK(declared == count, "a control array has another size than its screen expects");
+    RT_CHECK(declared == count, "%s declares %d controls %.*s, not %d", m_name.c_str(), declared,
+             static_cast<int>(name.size()), name.data(), count);
     return ControlArray<T>(std::move(elements));
 }
 

@@ -94,7 +94,7 @@ private:
     friend class ScreenManager;
     friend class Control;
     friend class Timer;
-    // Unloading: its Form_Unload is running; it may still act (unload the picture library, say).
+    // Unloading: its formUnload is running; it may still act (unload the picture library, say).
     enum class State { Constructed, Loaded, Unloading, Unloaded, Detached };
     bool isAlive() const { return m_state == State::Loaded || m_state == State::Unloading; }
 

@@ -142,7 +142,7 @@ void ScreenManager::unloadScreen(std::string_view name)
 {
     Screen* screen = loaded(name);
     if (!screen || screen->m_state != Screen::State::Loaded)
-        return; // not loaded, or already inside its own Form_Unload
+        return; // not loaded, or already inside its own formUnload
     EventScope scope(*this);
     report(JournalKind::Unload, screen->name());
     screen->m_state = Screen::State::Unloading;

@@ -1,9 +1,9 @@
 #pragma once
-// Holds the loaded screens, at most one of each name, and runs the platform model the game is written
+// Holds the loaded screens, at most one of each name, and runs the model of windows the game is written
 // for: loading on first access, hand-overs, program end when no screen is loaded, click delivery, the
-// ticks of its TimerSchedule and the message-box rules. Both hosts drive the game through this class only. Every load
-// builds a new screen object from its entry, with fresh controls, and an unload destroys it: nothing of
-// a screen survives from one visit to the next.
+// ticks of its TimerSchedule and the message-box rules. Every host (Qt, the web page, the simulation)
+// drives the game through this class only. Every load builds a new screen object from its entry, with
+// fresh controls, and an unload destroys it: nothing of a screen survives from one visit to the next.
 //
 // Handlers run one at a time. A handler may unload its own screen (a hand-over, or time-up while it
 // waited in a message box): the screen object then stays alive, with its window gone and its timers
@@ -30,6 +30,12 @@ enum class JournalKind;
 struct ScreenEntry {
     std::string name;
     std::function<std::unique_ptr<Screen>(ScreenManager&)> make;
+    // The screens this one hands over to, and no others. The Qt host decodes their pictures ahead; the
+    // soak and the benchmarks walk them; tests/flow plays every hand-over and holds the list to it.
+    std::vector<std::string> exits = {};
+    // Whether pictures of its own (named after it) show the moment it opens. A story screen's one
+    // picture, its ending, comes seconds later and is decoded while its text types.
+    bool picturesAtOpening = true;
 };
 
 class ScreenManager {
@@ -46,6 +52,8 @@ public:
     void handOver(Screen& from, std::string_view target, const std::function<void(Screen&)>& carry);
 
     Screen* loaded(std::string_view name) const;
+    // The entry a screen of that name is built from; asking for an unknown name is a programming error.
+    const ScreenEntry& entry(std::string_view name) const;
     std::vector<Screen*> loadedScreens() const;
     bool hasEnded() const { return m_ended; }
 
@@ -81,13 +89,12 @@ private:
     class EventScope;
     class InputTime;
 
-    // The one place that decides whether an input from a host reaches the game at all, so that both
-    // hosts and a replay drop exactly the same inputs. A double click on a button never asks: the button
+    // The one place that decides whether an input from a host reaches the game at all, so that every
+    // host and a replay drop exactly the same inputs. A double click on a button never asks: the button
     // takes it as a click.
     enum class HostInput { Click, DblClick, Close, Tick };
     bool acceptsInput(HostInput input, const Screen& screen, const Control* control = nullptr) const;
 
-    const ScreenEntry& entry(std::string_view name) const;
     void registerTimers(Screen& screen);
     void retireTimers(Screen& screen);
     void timerRestarted(Timer& timer);

@@ -1,5 +1,5 @@
 #pragma once
-// The timers of the loaded screens and when each ticks next. The rules live here once for both hosts:
+// The timers of the loaded screens and when each ticks next. The rules live here once for every host:
 // a timer ticks a full interval after it was started; of two ticks due at the same moment the older
 // timer's comes first; a late tick stands for every interval that had passed, with no catch-up; a
 // timer never ticks inside its own handler. The ScreenManager delivers the ticks this schedule picks.

@@ -1,7 +1,8 @@
 #pragma once
-// What the game needs from a windowing platform. The Qt host shows real windows; the simulation host
-// runs on virtual time for tests. Hosts only draw and report input: the timer rules, the message-box
-// rules and click delivery live in the ScreenManager, once for both.
+// What the game needs from a windowing platform. The Qt host shows real windows, the web host draws
+// in the page; the simulation host runs on virtual time for tests, and a headless replay shows nothing.
+// Hosts only draw and report input: the timer rules, the message-box rules and click delivery live in
+// the ScreenManager, once for all. A host that shows nothing leaves the window and wake calls as they are.
 
 #include <cstdint>
 #include <optional>
@@ -17,14 +18,14 @@ public:
     virtual ~UiHost() = default;
 
     // A screen was loaded: create its (hidden) window and every control, from the screen's state.
-    virtual void createWindow(Screen& screen) = 0;
+    virtual void createWindow(Screen&) {}
     // The screen is being unloaded; its object stays valid until every running handler has returned,
     // but the window must disappear now.
-    virtual void destroyWindow(Screen& screen) = 0;
+    virtual void destroyWindow(Screen&) {}
     // Visibility or background colour of the window changed.
-    virtual void windowChanged(Screen& screen) = 0;
+    virtual void windowChanged(Screen&) {}
     // A property of a control changed; the host re-reads what it shows.
-    virtual void controlChanged(Control& control) = 0;
+    virtual void controlChanged(Control&) {}
 
     // Shows a modal box with one OK button over the opener's window and returns when the player has
     // closed it. While it is open the host keeps calling ScreenManager::runDueTimers.
@@ -35,9 +36,9 @@ public:
 
     virtual std::int64_t nowMs() const = 0;
     // The earliest moment a timer is due changed: call ScreenManager::runDueTimers then (none: idle).
-    virtual void scheduleWake(std::optional<std::int64_t> dueMs) = 0;
+    virtual void scheduleWake(std::optional<std::int64_t> /*dueMs*/) {}
     // No screen is loaded any more.
-    virtual void programEnded() = 0;
+    virtual void programEnded() {}
 };
 
 } // namespace rt

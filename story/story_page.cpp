@@ -10,11 +10,7 @@ namespace {
 // Says which line broke the format before stopping, so the writer finds it at once.
 void checkLine(bool ok, int lineNumber, std::string_view line, const char* message)
 {
-    if (ok)
-        return;
-    std::fprintf(stderr, "rinne-rescue: story text line %d \"%.*s\": %s\n", lineNumber,
-                 static_cast<int>(line.size()), line.data(), message);
-    RT_CHECK(ok, message);
+    RT_CHECK(ok, "story text line %d \"%.*s\": %s", lineNumber, static_cast<int>(line.size()), line.data(), message);
 }
 
 StoryLine parseLine(std::string_view line, int lineNumber)

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace rinne {
 namespace {
@@ -68,9 +71,7 @@ std::vector<MessageScreenDesign> makeDesigns()
 std::shared_ptr<const StoryText> loadStoryText(std::string_view name)
 {
     const std::string_view source = embeddedStoryText(name);
-    if (source.empty())
-        std::fprintf(stderr, "rinne-rescue: no story text for %.*s\n", static_cast<int>(name.size()), name.data());
-    RT_CHECK(!source.empty(), "every message screen has its text built in");
+    RT_CHECK(!source.empty(), "no story text is built in for %.*s", static_cast<int>(name.size()), name.data());
     return std::make_shared<const StoryText>(parseStoryText(source));
 }
 
@@ -95,9 +96,14 @@ rt::ScreenEntry storyScreen(const char* name)
 {
     const MessageScreenDesign& design = storyScreenDesign(name);
     std::shared_ptr<const StoryText> text = loadStoryText(name);
-    return {name, [&design, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+    std::vector<std::string> exits;
+    if (*design.nextScreen != '\0')
+        exits.push_back(design.nextScreen);
+    return {name,
+            [&design, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
                 return std::make_unique<MessageScreen>(manager, design, text);
-            }};
+            },
+            std::move(exits), false};
 }
 
 } // namespace rinne

@@ -1,4 +1,4 @@
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/qt/widgets.h"
 #include "runtime/check.h"
 
@@ -31,16 +31,16 @@ void installGameFonts()
     const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"),
                                QStringLiteral("IPAPGothic")};
     QFont::insertSubstitutions(designFontFamily(), faces);
-    // Controls without a font of their own use the platform's default user-interface font, which on
-    // the original platform was the same Gothic face at 9 points.
-    QApplication::setFont(designFont(9));
+    // Controls without a font of their own use the application's font: the layouts were designed with
+    // the same Gothic face at 9 points for them.
+    QApplication::setFont(designFont(rt::Font{}));
     // Resolving the face once here costs nothing extra: the title screen's first paint needs it anyway,
     // and Qt keeps the result.
     const QString resolved = QFontInfo(QApplication::font()).family();
     if (!faces.contains(resolved)) {
-        std::fprintf(stderr, "rinne-rescue: neither Ume P Gothic nor IPAPGothic is installed (got %s); Japanese "
-                             "text will not fit its labels (install fonts-horai-umefont)\n",
-                     qPrintable(resolved));
+        rt::printError("neither Ume P Gothic nor IPAPGothic is installed (got %s); Japanese text will not fit its "
+                       "labels (install fonts-horai-umefont)",
+                       qPrintable(resolved));
     }
 }
 

@@ -14,7 +14,7 @@
 namespace qthost {
 
 LabelWidget::LabelWidget(GameWindow& window, rt::Label& label)
-    : QWidget(&window), m_window(window), m_label(label), m_router(window, label)
+    : QWidget(&window), m_window(window), m_label(label), m_router(window, &label)
 {
     sync();
 }
@@ -32,7 +32,7 @@ void LabelWidget::sync()
     const bool refont = !m_appliedFont || *m_appliedFont != m_label.font();
     if (refont) {
         m_appliedFont = m_label.font();
-        setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font().points));
+        setFont(m_label.font().isDefault() ? QApplication::font() : designFont(m_label.font()));
         const QFontMetricsF metrics(font());
         m_leading = metrics.leading();
         m_overhang = static_cast<int>(std::ceil(metrics.height() / 2));

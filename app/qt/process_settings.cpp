@@ -1,5 +1,6 @@
-#include "app/qt/qt_host.h"
+#include "app/qt/process_settings.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #if defined(__GLIBC__)
@@ -23,8 +24,12 @@ void prepareProcess()
     // the last letter's, so every letter waited. Without shared memory Qt keeps the window's pixels in
     // the server as well and sends only the changed ones (a letter's strip is a few kilobytes), and
     // nothing waits; a whole window, at a hand-over, then goes through the socket, which measured no
-    // slower. (Qt reads the variable only for whether it is set.)
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // slower. Qt reads the variable only for whether it is set (QXcbBasicConnection's constructor, in
+    // qtbase's src/plugins/platforms/xcb/qxcbconnection_basic.cpp: checked in Qt 5.12's source, and the
+    // name is in Debian 12's Qt 6.4.2 libQt6XcbQpa), so a value the player set already turns it off and
+    // is left as it is.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 } // namespace qthost

@@ -1,13 +1,10 @@
 #include "app/qt/qt_host.h"
 
-#include "app/qt/screens_ahead.h"
 #include "app/qt/widgets.h"
 #include "runtime/check.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QImage>
 #include <QSet>
 #include <QLabel>
 #include <QDialog>
@@ -17,20 +14,9 @@
 #include <QWindow>
 
 #include <cmath>
-#include <cstdio>
+#include <set>
 
 namespace qthost {
-namespace {
-
-QString resourcePath(const rt::PictureInfo& picture, int scale)
-{
-    const QString name = QString::fromStdString(picture.name);
-    if (scale == 1)
-        return QStringLiteral(":/pictures/%1.gif").arg(name);
-    return QStringLiteral(":/pictures/%1@%2x.gif").arg(name).arg(scale);
-}
-
-} // namespace
 
 QtHost::QtHost(double speed) : m_speed(speed)
 {
@@ -40,16 +26,6 @@ QtHost::QtHost(double speed) : m_speed(speed)
     m_wakeTimer.setTimerType(Qt::PreciseTimer);
     m_wakeTimer.setSingleShot(true);
     connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
-    // Pictures are decoded on first use and kept; check now that every one is really built in, so a
-    // packaging fault stops the program at once rather than showing a blank later. Not the 2x set:
-    // looking a file up reads its first bytes, and the 2x set would then take its place in memory
-    // (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
-    for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        if (!QFile::exists(resourcePath(info, 1))) {
-            std::fprintf(stderr, "rinne-rescue: picture %s is missing from the program\n", info.name.c_str());
-            RT_CHECK(false, "missing picture resource");
-        }
-    }
 }
 
 QtHost::~QtHost()
@@ -90,33 +66,14 @@ QWidget* QtHost::widget(const rt::Control& control) const
     return m_widgets.value(&control);
 }
 
-QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
-{
-    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-    // Not QPixmap(path): that keeps a copy in QPixmapCache, up to ten megabytes of pictures the host
-    // has already let go.
-    QPixmap decoded = QPixmap::fromImage(QImage(resourcePath(*picture, scale)));
-    if (decoded.isNull())
-        std::fprintf(stderr, "rinne-rescue: picture %s does not decode\n", qPrintable(resourcePath(*picture, scale)));
-    RT_CHECK(!decoded.isNull(), "picture does not decode");
-    decoded.setDevicePixelRatio(scale);
-    return decoded;
-}
-
 QPixmap QtHost::pixmap(rt::Picture picture)
 {
-    auto found = m_pixmaps.find(picture);
-    if (found == m_pixmaps.end()) {
-        // The highest ratio of all screens: a window moved to a lower one draws the picture reduced,
-        // which stays sharp, where the other way round it would blur.
-        found = m_pixmaps.insert(picture, loadPicture(picture, qApp->devicePixelRatio()));
-    }
-    return *found;
+    return m_pictures.pixmap(picture);
 }
 
 void QtHost::decodePicturesAhead()
 {
-    m_decodingAhead = true;
+    m_pictures.decodeAhead();
     reconsiderPictures();
 }
 
@@ -126,7 +83,7 @@ void QtHost::reconsiderPictures()
         return;
     // The picture library is never shown: a game copies from it, and what it copied a shown screen holds.
     QSet<rt::Picture> wanted;
-    QSet<QString> next;
+    std::set<std::string_view> next;
     for (const rt::Screen* screen : m_manager->loadedScreens()) {
         if (!screen->visible())
             continue;
@@ -136,35 +93,14 @@ void QtHost::reconsiderPictures()
                     wanted.insert(picture);
             }
         }
-        for (std::string_view after : screensAfter(screen->name()))
-            next.insert(QString::fromUtf8(after.data(), static_cast<qsizetype>(after.size())));
+        for (const std::string& after : m_manager->entry(screen->name()).exits)
+            next.insert(after);
     }
-    for (const QString& screen : std::as_const(next)) {
-        for (rt::Picture picture : picturesAtOpening(screen.toStdString()))
+    for (std::string_view screen : next) {
+        for (rt::Picture picture : rt::picturesAtOpening(m_manager->entry(screen)))
             wanted.insert(picture);
     }
-    for (auto it = m_pixmaps.begin(); it != m_pixmaps.end();)
-        it = wanted.contains(it.key()) ? std::next(it) : m_pixmaps.erase(it);
-    if (!m_decodingAhead)
-        return;
-    const bool idle = m_toDecode.isEmpty();
-    m_toDecode.clear();
-    for (rt::Picture picture : std::as_const(wanted)) {
-        if (!m_pixmaps.contains(picture))
-            m_toDecode << picture;
-    }
-    if (idle && !m_toDecode.isEmpty())
-        QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
-}
-
-void QtHost::decodeNextPicture()
-{
-    if (m_toDecode.isEmpty())
-        return;
-    pixmap(m_toDecode.takeFirst());
-    // One at a time, so that a click or a tick waits for one picture at most.
-    if (!m_toDecode.isEmpty())
-        QTimer::singleShot(0, this, &QtHost::decodeNextPicture);
+    m_pictures.keepOnly(wanted);
 }
 
 void QtHost::createWindow(rt::Screen& screen)

@@ -3,6 +3,7 @@
 // Widgets only draw and report input; all rules stay in the ScreenManager. The game clock is one
 // precise single-shot QTimer aimed at the next due tick, so the process sleeps while nothing is due.
 
+#include "app/qt/picture_cache.h"
 #include "runtime/screen_manager.h"
 #include "runtime/ui_host.h"
 
@@ -70,7 +71,6 @@ public:
 private:
     void wake();
     void reconsiderPictures();
-    void decodeNextPicture();
     QPoint placementCentre() const;
 
     rt::ScreenManager* m_manager = nullptr;
@@ -88,21 +88,7 @@ private:
     std::function<std::int64_t()> m_replayClock;
     QList<QDialog*> m_openBoxes; // innermost last
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
-    QHash<rt::Picture, QPixmap> m_pixmaps;
-    QList<rt::Picture> m_toDecode;
-    bool m_decodingAhead = false;
+    PictureCache m_pictures;
 };
-
-// A picture as drawn on a screen with `devicePixelRatio` device pixels per pixel: above 1, its 2x
-// rendering, so that it stays sharp instead of being enlarged; its size in pixels is the same either way.
-QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio);
-
-// Settings of the process that must be made before QApplication exists: how memory is returned, how
-// windows reach the X server. The program and the benchmarks that measure it call it first.
-void prepareProcess();
-
-// Installs the game's fonts: the Japanese Gothic face the layouts were designed with, substituted
-// inside the program by a Debian face with the same character widths. Call once after QApplication.
-void installGameFonts();
 
 } // namespace qthost

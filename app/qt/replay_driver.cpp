@@ -1,5 +1,6 @@
 #include "app/qt/replay_driver.h"
 
+#include "runtime/check.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@ ReplayDriver::ReplayDriver(QtHost& host, const rt::Recording& recording, double 
     // Queued: events are delivered from the posted-event queue rather than from inside a timer's
     // activation, so that the timer fires again in the event loop of a box the delivery opens.
     connect(&m_timer, &QTimer::timeout, this, &ReplayDriver::step, Qt::QueuedConnection);
-    m_script.onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
         m_originMs = m_gameMs = recording.events.msAt(0);
 }
@@ -33,8 +33,6 @@ void ReplayDriver::start()
     qApp->installEventFilter(this);
     m_clock.start();
     m_timer.start(0);
-    // A replay holds and decodes the pictures as the game does when played.
-    m_host.decodePicturesAhead();
 }
 
 bool ReplayDriver::eventFilter(QObject*, QEvent* event)
@@ -68,25 +66,21 @@ void ReplayDriver::step()
         return;
     }
     m_closingBox.reset();
-    while (const rt::JournalEvent* event = m_script.next()) {
-        if (!rt::isInput(event->kind)) {
-            m_script.divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
+    for (;;) {
+        const rt::ReplayStep next = m_script.nextStep();
+        if (next.action == rt::ReplayStep::Action::Stop)
             break;
-        }
-        const double dueMs = static_cast<double>(event->ms - m_originMs) / m_speed;
+        const double dueMs = static_cast<double>(next.ms - m_originMs) / m_speed;
         const double waitMs = dueMs - static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
         if (waitMs > 0) {
             m_timer.start(static_cast<int>(std::ceil(waitMs)));
             return;
         }
-        m_gameMs = event->ms;
-        if (event->kind == rt::JournalKind::BoxClosed) {
+        m_gameMs = next.ms;
+        if (next.action == rt::ReplayStep::Action::CloseBox) {
             m_closingBox = m_script.played();
-            if (!m_host.closeMessageBox()) {
-                m_closingBox.reset();
-                m_script.divergeAtNext("the recording closes a box, but none is open");
-                break;
-            }
+            const bool closed = m_host.closeMessageBox();
+            RT_CHECK(closed, "the game's box is the host's open box");
             m_timer.start(0);
             return;
         }
@@ -109,9 +103,7 @@ void ReplayDriver::finish()
 
 rt::ReplayOutcome ReplayDriver::outcome() const
 {
-    rt::ReplayOutcome outcome = m_outcome;
-    outcome.conclude(m_script, m_host.manager());
-    return outcome;
+    return m_script.outcome();
 }
 
 } // namespace qthost

@@ -7,7 +7,6 @@
 #include "app/qt/qt_host.h"
 #include "runtime/recording.h"
 #include "runtime/replay_script.h"
-#include "runtime/sim/headless_replay.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -45,7 +44,6 @@ private:
     // While a recorded box close is on its way: the count of events played when it was asked for.
     std::optional<std::size_t> m_closingBox;
     bool m_finished = false;
-    rt::ReplayOutcome m_outcome;
 };
 
 } // namespace qthost

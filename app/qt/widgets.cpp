@@ -11,9 +11,10 @@
 
 namespace qthost {
 
-QRect pixelRect(const rt::Rect& r)
+QRect pixelRect(const rt::Rect& twips)
 {
-    return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
+    const rt::Rect r = rt::toPixels(twips);
+    return {r.left, r.top, r.width, r.height};
 }
 
 void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour)
@@ -31,13 +32,13 @@ QString designFontFamily()
     return QStringLiteral("ＭＳ Ｐゴシック");
 }
 
-QFont designFont(double points)
+QFont designFont(const rt::Font& size)
 {
     // The design face by way of its substitutes (installGameFonts): Qt would otherwise search
     // fontconfig's aliases for a family this machine does not have, a fifth of the start-up time.
     QFont font;
     font.setFamilies(QFont::substitutes(designFontFamily()));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(size.pixels());
     font.setWeight(QFont::Normal);
     return font;
 }
@@ -84,25 +85,18 @@ void GameWindow::applyWindowState()
 
 void GameWindow::mousePressEvent(QMouseEvent*)
 {
-    m_swallowRelease = false;
+    m_router.press();
 }
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_swallowRelease) {
-        m_swallowRelease = false;
-        return;
-    }
-    if (m_live && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_host.manager().deliverClick(m_screen, nullptr);
+    m_router.release(*this, event);
 }
 
 void GameWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (m_live && event->button() == Qt::LeftButton) {
-        m_swallowRelease = true;
-        m_host.manager().deliverDblClick(m_screen, nullptr);
-    }
+    if (event->button() == Qt::LeftButton)
+        m_router.doubleClick();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)
@@ -113,7 +107,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
         m_host.manager().requestClose(m_screen);
 }
 
-// --- Clicks on labels and images ------------------------------------------------------------------
+// --- Clicks on the window, labels and images ---------------------------------------------------
 
 void ClickRouter::release(QWidget& widget, QMouseEvent* event)
 {
@@ -122,14 +116,14 @@ void ClickRouter::release(QWidget& widget, QMouseEvent* event)
         return;
     }
     if (m_window.isLive() && event->button() == Qt::LeftButton && widget.rect().contains(event->position().toPoint()))
-        m_window.host().manager().deliverClick(m_window.screen(), &m_control);
+        m_window.host().manager().deliverClick(m_window.screen(), m_control);
 }
 
 void ClickRouter::doubleClick()
 {
     m_swallowRelease = true;
     if (m_window.isLive())
-        m_window.host().manager().deliverDblClick(m_window.screen(), &m_control);
+        m_window.host().manager().deliverDblClick(m_window.screen(), m_control);
 }
 
 // --- Button -------------------------------------------------------------------------------------
@@ -153,7 +147,7 @@ void ButtonWidget::sync()
     setText(QString::fromStdString(m_button.caption()));
     if (!m_appliedFont || *m_appliedFont != m_button.font()) {
         m_appliedFont = m_button.font();
-        setFont(m_button.font().isDefault() ? QApplication::font() : designFont(m_button.font().points));
+        setFont(m_button.font().isDefault() ? QApplication::font() : designFont(m_button.font()));
     }
     setEnabled(m_button.isEnabled());
     setVisible(m_button.visible());
@@ -162,7 +156,7 @@ void ButtonWidget::sync()
 // --- Image --------------------------------------------------------------------------------------
 
 ImageWidget::ImageWidget(GameWindow& window, rt::Image& image)
-    : QWidget(&window), m_window(window), m_image(image), m_router(window, image)
+    : QWidget(&window), m_window(window), m_image(image), m_router(window, &image)
 {
     sync();
 }
@@ -195,9 +189,10 @@ LineWidget::LineWidget(GameWindow& window, rt::Line& line) : QWidget(&window), m
 
 void LineWidget::sync()
 {
-    const QPoint a(rt::toPixels(m_line.x1()), rt::toPixels(m_line.y1()));
-    const QPoint b(rt::toPixels(m_line.x2()), rt::toPixels(m_line.y2()));
-    setGeometry(QRect(a, b).normalized().adjusted(0, 0, 1, 1));
+    const rt::Rect span = rt::spanOf(rt::toPixels(m_line.x1()), rt::toPixels(m_line.y1()), rt::toPixels(m_line.x2()),
+                                     rt::toPixels(m_line.y2()));
+    // A pixel to spare right and below, where the pen's last pixel may fall.
+    setGeometry(span.left, span.top, span.width + 1, span.height + 1);
     setVisible(m_line.visible());
     update();
 }

@@ -20,14 +20,32 @@
 namespace qthost {
 
 class QtHost;
+class GameWindow;
 
 QString designFontFamily();
 // Point sizes at 96 dpi, set as pixel sizes: the fixed layouts must not change with the screen.
-QFont designFont(double points);
+QFont designFont(const rt::Font& size);
 QColor toQColor(const rt::Rgb& rgb);
 QRect pixelRect(const rt::Rect& twips);
 // A colour without a value takes the platform's default for that role.
 void setColour(QWidget& widget, QPalette::ColorRole role, const rt::Colour& colour);
+
+// The window, its labels and its images: Click on release of the first press, DblClick on the second
+// press. The release that ends a double click is no click of its own; a new press forgets it, in case a
+// DblClick handler opened a message box that took that release.
+class ClickRouter {
+public:
+    // `control` nullptr: the window's own clicks.
+    ClickRouter(GameWindow& window, rt::Control* control) : m_window(window), m_control(control) {}
+    void press() { m_swallowRelease = false; }
+    void release(QWidget& widget, QMouseEvent* event);
+    void doubleClick();
+
+private:
+    GameWindow& m_window;
+    rt::Control* m_control;
+    bool m_swallowRelease = false;
+};
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -52,24 +70,8 @@ private:
     QtHost& m_host;
     rt::Screen& m_screen;
     bool m_live = true;
-    bool m_swallowRelease = false;
+    ClickRouter m_router{*this, nullptr};
     std::map<QString, TypedLetters> m_typedLetters; // by font key
-};
-
-// Labels and images: Click on release of the first press, DblClick on the second press. The release
-// that ends a double click is no click of its own; a new press forgets it, in case a DblClick handler
-// opened a message box that took that release.
-class ClickRouter {
-public:
-    ClickRouter(GameWindow& window, rt::Control& control) : m_window(window), m_control(control) {}
-    void press() { m_swallowRelease = false; }
-    void release(QWidget& widget, QMouseEvent* event);
-    void doubleClick();
-
-private:
-    GameWindow& m_window;
-    rt::Control& m_control;
-    bool m_swallowRelease = false;
 };
 
 // A label as the story types it: the caption grows a letter at a time, fifty times a second. Drawn as a

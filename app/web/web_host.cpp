@@ -10,21 +10,15 @@
 namespace webhost {
 namespace {
 
-page::Rect pixelRect(const rt::Rect& r)
+page::Rect pixelRect(const rt::Rect& twips)
 {
-    return {rt::toPixels(r.left), rt::toPixels(r.top), rt::toPixels(r.width), rt::toPixels(r.height)};
+    const rt::Rect r = rt::toPixels(twips);
+    return {r.left, r.top, r.width, r.height};
 }
 
 int rgbOf(const rt::Colour& colour)
 {
     return colour ? (colour->r << 16 | colour->g << 8 | colour->b) : page::noColour;
-}
-
-// Point sizes at 96 dpi, as pixel sizes; no size is the platform's user-interface font, the design face
-// at 9 points.
-int fontPx(const rt::Font& font)
-{
-    return static_cast<int>(std::lround((font.isDefault() ? 9.0 : font.points) * 96.0 / 72.0));
 }
 
 } // namespace
@@ -108,14 +102,11 @@ void WebHost::handle(const page::Input& input)
 rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 {
     m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
-    m_script->onEvent([this](const rt::JournalEvent& event) { m_outcome.count(event); });
     if (!recording.events.empty())
         m_replayOriginMs = m_replayMs = recording.events.msAt(0);
     m_originMs = emscripten_get_now();
     run();
-    rt::ReplayOutcome outcome = m_outcome;
-    outcome.conclude(*m_script, *m_manager);
-    return outcome;
+    return m_script->outcome();
 }
 
 // The recording's inputs in place of the player's: each is delivered once its game time comes round;
@@ -124,22 +115,12 @@ rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 void WebHost::replayLoop(const bool& done)
 {
     while (!done && !m_stopped) {
-        const rt::JournalEvent* event = m_script->next();
-        if (!event) {
+        const rt::ReplayStep next = m_script->nextStep();
+        if (next.action == rt::ReplayStep::Action::Stop) {
             m_stopped = true;
             return;
         }
-        if (!rt::isInput(event->kind)) {
-            m_script->divergeAtNext("the recorded " + rt::describe(*event) + " did not happen");
-            m_stopped = true;
-            return;
-        }
-        if (event->kind == rt::JournalKind::BoxClosed && m_boxes.empty()) {
-            m_script->divergeAtNext("the recording closes a box, but none is open");
-            m_stopped = true;
-            return;
-        }
-        const double waitMs = static_cast<double>(event->ms - m_replayOriginMs) / m_speed - realMs();
+        const double waitMs = static_cast<double>(next.ms - m_replayOriginMs) / m_speed - realMs();
         if (waitMs > 0) {
             page::waitForInput(std::ceil(waitMs));
             while (page::takeInput().kind != page::Input::Kind::None) {
@@ -147,8 +128,8 @@ void WebHost::replayLoop(const bool& done)
             }
             continue;
         }
-        m_replayMs = event->ms;
-        if (event->kind == rt::JournalKind::BoxClosed) {
+        m_replayMs = next.ms;
+        if (next.action == rt::ReplayStep::Action::CloseBox) {
             *m_boxes.back() = true; // the manager reports the close once the box has gone
             return;
         }
@@ -212,14 +193,14 @@ void WebHost::controlChanged(rt::Control& control)
     switch (control.kind()) {
     case rt::ControlKind::Label: {
         const auto& label = static_cast<const rt::Label&>(control);
-        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), fontPx(label.font()),
+        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), label.font().pixels(),
                        label.alignment() == rt::Alignment::Centre, label.isOpaque(), rgbOf(label.backColor()),
                        label.foreColor() ? rgbOf(label.foreColor()) : 0);
         break;
     }
     case rt::ControlKind::CommandButton: {
         const auto& button = static_cast<const rt::CommandButton&>(control);
-        page::setButton(id, pixelRect(button.rect()), button.visible(), button.caption(), fontPx(button.font()),
+        page::setButton(id, pixelRect(button.rect()), button.visible(), button.caption(), button.font().pixels(),
                         button.isEnabled());
         break;
     }

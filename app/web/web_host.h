@@ -10,7 +10,6 @@
 #include "runtime/recording.h"
 #include "runtime/replay_script.h"
 #include "runtime/screen_manager.h"
-#include "runtime/sim/headless_replay.h"
 #include "runtime/ui_host.h"
 
 #include <cstdint>
@@ -67,7 +66,6 @@ private:
     std::unique_ptr<rt::ReplayScript> m_script;
     std::int64_t m_replayMs = 0;
     std::int64_t m_replayOriginMs = 0;
-    rt::ReplayOutcome m_outcome;
 };
 
 } // namespace webhost

@@ -3,11 +3,12 @@
 // the run to a file the page can save, and passes an opened recording as --replay.
 
 #include "app/options.h"
-#include "app/qt/screens_ahead.h"
 #include "app/replay_command.h"
 #include "app/screen_list.h"
 #include "app/web/page_bridge.h"
 #include "app/web/web_host.h"
+#include "runtime/check.h"
+#include "runtime/pictures_ahead.h"
 #include "runtime/random_source.h"
 
 #include <emscripten/emscripten.h>
@@ -31,11 +32,19 @@ namespace {
 // a slow connection does not open on empty picture frames.
 std::string picturesAheadTable()
 {
+    const std::vector<rt::ScreenEntry> screens = rinne::gameScreens();
+    const auto entryOf = [&screens](const std::string& name) -> const rt::ScreenEntry& {
+        for (const rt::ScreenEntry& entry : screens) {
+            if (entry.name == name)
+                return entry;
+        }
+        RT_CHECK(false, "the exit %s names no screen", name.c_str());
+    };
     std::string table;
-    for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
+    for (const rt::ScreenEntry& entry : screens) {
         table += entry.name;
-        for (std::string_view after : qthost::screensAfter(entry.name)) {
-            for (rt::Picture picture : qthost::picturesAtOpening(after))
+        for (const std::string& after : entry.exits) {
+            for (rt::Picture picture : rt::picturesAtOpening(entryOf(after)))
                 table += ' ' + picture->name;
         }
         table += '\n';

@@ -37,6 +37,8 @@ const WindowDesign windowDesign{"ボスを倒せ！！", 634, 478, Border::Sizab
 const TimedGameDesign timing{
     .startSeconds = "335",
     .clockAt = {352, 0, 416, 8, 456, 0, 520, 8},
+    .clearTarget = "mesareaepi1",
+    .carry = ClockCarry::Nothing,
     .timeUpTarget = "gameover2",
     .atClear = ClockAtClear::KeepsRunning};
 
@@ -92,6 +94,11 @@ Layout makeLayout()
 
 } // namespace
 
+std::vector<std::string> Bossbuttle::exits()
+{
+    return exitsOf(timing);
+}
+
 Bossbuttle::Bossbuttle(ScreenManager& manager)
     : TimedGame(manager, "bossbuttle", windowDesign, makeLayout(), timing),
       m_line(label("message"), timer("turntimer"), timer("mesdeletimer")),
@@ -136,7 +143,7 @@ Bossbuttle::Bossbuttle(ScreenManager& manager)
     });
     epilogueButton.onClick([this] {
         RT_CHECK(m_phase == Phase::Won, "the way to the epilogue opens only after the victory");
-        leaveWithClock("mesareaepi1", ClockCarry::Nothing);
+        leaveWithClock();
     });
 
     titleCardTimer.onTickOnce([this] {

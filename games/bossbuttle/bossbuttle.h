@@ -25,6 +25,7 @@ namespace rinne {
 class Bossbuttle : public TimedGame {
 public:
     explicit Bossbuttle(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

@@ -21,9 +21,12 @@ using keysearch::OpenOutcome;
 constexpr int failurePenaltySeconds = 8;
 
 const WindowDesign windowDesign{"鍵をゲットせよ", 638, 473, Border::Fixed, {}};
-// The design caption of `nokoritimeyou` is what Form_Load would otherwise write first: a warp starts
+// The design caption of `nokoritimeyou` is what formLoad would otherwise write first: a warp starts
 // the clock from 1000.
-const TimedGameDesign timing{.startSeconds = "1000", .clockAt = {392, 0, 448, 8, 488, 0, 552, 8}};
+const TimedGameDesign timing{.startSeconds = "1000",
+                             .clockAt = {392, 0, 448, 8, 488, 0, 552, 8},
+                             .clearTarget = "manasugo",
+                             .carry = ClockCarry::SecondsOnly};
 
 // Box b stands in row b / 6 and column b % 6, in twips.
 Rect boxRect(int box)
@@ -69,6 +72,11 @@ Layout makeLayout()
 
 } // namespace
 
+std::vector<std::string> Keysearch2::exits()
+{
+    return exitsOf(timing);
+}
+
 Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2", windowDesign, makeLayout(), timing)
 {
     for (int b = 0; b < keysearch::boxCount; ++b)
@@ -100,7 +108,7 @@ Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2"
         continueButton.setVisible(true);
     });
     // Into another game only the seconds go: the sugoroku's own tick shows them from then on.
-    continueButton.onClick([this] { leaveWithClock("manasugo", ClockCarry::SecondsOnly); });
+    continueButton.onClick([this] { leaveWithClock(); });
 }
 
 void Keysearch2::formLoad()

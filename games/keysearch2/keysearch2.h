@@ -13,6 +13,7 @@ namespace rinne {
 class Keysearch2 : public TimedGame {
 public:
     explicit Keysearch2(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

@@ -35,6 +35,11 @@ constexpr BoxMessage keyGotMessage{.title = "成功！！", .text = "リンネ�
 
 } // namespace
 
+std::vector<std::string> Manasugo::exits()
+{
+    return exitsOf(manasugo::timing());
+}
+
 Manasugo::Manasugo(ScreenManager& manager)
     : TimedGame(manager, "manasugo", manasugo::windowDesign(), manasugo::makeLayout(), manasugo::timing())
 {
@@ -55,7 +60,7 @@ Manasugo::Manasugo(ScreenManager& manager)
     challengeButton.onClick([this] { challengeClicked(); });
     continueButton.onClick([this] {
         RT_CHECK(m_phase == Phase::KeyWon, "the continue button comes only after the key");
-        leaveWithClock("mesarea5");
+        leaveWithClock();
     });
 }
 

@@ -21,6 +21,7 @@ namespace rinne {
 class Manasugo : public TimedGame {
 public:
     explicit Manasugo(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

@@ -32,7 +32,6 @@ public:
     int squaresToDobon() const { return m_squaresToDobon; }
     int stepsLeft() const { return m_stepsLeft; }
     std::int32_t challengeNumber() const { return m_challengeNumber; }
-    const Throw& lastThrow() const { return m_throw; }
     // The kind of the square `ahead` squares in front of the piece (0: its own).
     int kindAhead(int ahead) const { return squareKind(m_piecePos + ahead); }
 

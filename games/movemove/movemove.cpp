@@ -50,7 +50,10 @@ constexpr int gridTopPx = 56, gridBottomPx = 336;
 
 const WindowDesign windowDesign{"ネコを選べ", 636, 476, Border::Sizable, {}};
 const TimedGameDesign timing{
-    .startSeconds = "1288", .clockAt = {392, 0, 448, 8, 488, 0, 552, 8}, .atClear = ClockAtClear::KeepsRunning};
+    .startSeconds = "1288",
+    .clockAt = {392, 0, 448, 8, 488, 0, 552, 8},
+    .clearTarget = "mesarea6",
+    .atClear = ClockAtClear::KeepsRunning};
 
 // Back to front: the grid at the back, then the cells, the quota and the key; the banners over the
 // board, the title card over everything but the hotspot, which takes its clicks even then.
@@ -106,6 +109,11 @@ Layout makeLayout()
 
 } // namespace
 
+std::vector<std::string> Movemove::exits()
+{
+    return exitsOf(timing);
+}
+
 Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", windowDesign, makeLayout(), timing)
 {
     loadflg.onTickOnce([this] {
@@ -140,7 +148,7 @@ Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", wind
     slowDownHotspot.onClick([this] { slowDown(); });
     continueButton.onClick([this] {
         RT_CHECK(m_phase == Phase::Cleared, "the continue button is only shown after the clear");
-        leaveWithClock("mesarea6");
+        leaveWithClock();
     });
 }
 

@@ -13,6 +13,7 @@ namespace rinne {
 class Movemove : public TimedGame {
 public:
     explicit Movemove(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

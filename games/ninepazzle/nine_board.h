@@ -27,8 +27,6 @@ public:
 
     int tileIn(int cell) const;
     int hole() const { return m_hole; }
-    // Once solved the board takes no more moves.
-    bool isLocked() const { return m_solved; }
     bool canSlide(int clickedIndex) const;
     // Slides the tile of the clicked cell into the empty cell; the clicked cell becomes the empty one.
     // Only for a cell that canSlide.

@@ -82,7 +82,7 @@ Ninepazzle::Ninepazzle(ScreenManager& manager) : LibraryScreen(manager, "ninepaz
                 showNinthTile();
         },
         [this] { showWinBanner(); });
-    doorButton.onClick([this] { handOver("mesarea3"); });
+    doorButton.onClick([this] { handOver(nextScreen); });
 }
 
 void Ninepazzle::formLoad()

@@ -7,14 +7,20 @@
 #include "flow/library_screen.h"
 #include "games/ninepazzle/nine_board.h"
 
+#include <string>
+#include <vector>
+
 namespace rinne {
 
 class Ninepazzle : public LibraryScreen {
 public:
     explicit Ninepazzle(rt::ScreenManager& manager);
+    // The door leads on to the story; with no clock, there is no other way out.
+    static std::vector<std::string> exits() { return {nextScreen}; }
     void formLoad() override;
 
 private:
+    static constexpr const char* nextScreen = "mesarea3";
     void puzmoveClick(int clickedIndex);
     void moveTile(int clickedIndex);
     void startCompletion();

@@ -24,7 +24,8 @@ using purasufight::squareCount;
 using purasufight::Step;
 
 const WindowDesign windowDesign{"足し算ファイト", 633, 479, Border::Fixed, {}};
-const TimedGameDesign timing{.startSeconds = "975", .clockAt = {72, 360, 128, 368, 168, 360, 232, 368}};
+const TimedGameDesign timing{
+    .startSeconds = "975", .clockAt = {72, 360, 128, 368, 168, 360, 232, 368}, .clearTarget = "mesarea7"};
 
 // The bridge winds on a grid of 56-pixel pitch from the start square (column 0, row 7) to the goal in
 // the top-left corner. Each run is a number of squares laid one grid step apart in one direction.
@@ -124,6 +125,11 @@ Layout makeLayout()
 
 } // namespace
 
+std::vector<std::string> Purasufight::exits()
+{
+    return exitsOf(timing);
+}
+
 Purasufight::Purasufight(ScreenManager& manager) : TimedGame(manager, "purasufight", windowDesign, makeLayout(), timing)
 {
     loadtime.onTickOnce([this] { titleCard.setVisible(false); });
@@ -136,7 +142,7 @@ Purasufight::Purasufight(ScreenManager& manager) : TimedGame(manager, "purasufig
              setKeysVisible(true);
          }},
     });
-    movewait.onTickOnce([this] { leaveWithClock("mesarea7"); });
+    movewait.onTickOnce([this] { leaveWithClock(); });
     for (int k = 0; k < digitKeys.size(); ++k)
         digitKeys[k].onClick([this, k] { digitKeyClicked(k); });
     for (int s = 0; s < squares.size(); ++s)

@@ -11,6 +11,7 @@ namespace rinne {
 class Purasufight : public TimedGame {
 public:
     explicit Purasufight(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

@@ -17,7 +17,6 @@ public:
     SlotMachine() = default;
 
     int symbolOn(int reel) const;
-    Triple shownSymbols() const { return m_reels; }
     // One symbol on along the strip: a tick of a turning reel, or a step of the middle reel's slide.
     void turnReel(int reel);
 

@@ -35,7 +35,8 @@ constexpr BoxMessage heroineClearMessage{.title = "ゲームクリア", .text = 
 constexpr BoxMessage assistClearMessage{.title = "ゲームクリア", .text = "「私の実力はこんなもんよ。ｂｙサエ」"};
 
 const WindowDesign windowDesign{"すろっとましーん", 637, 478, Border::Fixed, {}};
-const TimedGameDesign timing{.startSeconds = "1785", .clockAt = {432, 0, 496, 8, 528, 0, 584, 8}};
+const TimedGameDesign timing{
+    .startSeconds = "1785", .clockAt = {432, 0, 496, 8, 528, 0, 584, 8}, .clearTarget = "mesarea4"};
 
 Layout makeLayout()
 {
@@ -79,6 +80,11 @@ Layout makeLayout()
 
 } // namespace
 
+std::vector<std::string> Slotmashine::exits()
+{
+    return exitsOf(timing);
+}
+
 Slotmashine::Slotmashine(ScreenManager& manager)
     : TimedGame(manager, "slotmashine", windowDesign, makeLayout(), timing)
 {
@@ -99,7 +105,7 @@ Slotmashine::Slotmashine(ScreenManager& manager)
     kokakuwait.onTickOnce([this] { enterHighMode(); });
     startButton.onClick([this] { startClicked(); });
     stopButton.onClick([this] { stopClicked(); });
-    continueButton.onClick([this] { leaveWithClock("mesarea4"); });
+    continueButton.onClick([this] { leaveWithClock(); });
 }
 
 void Slotmashine::formLoad()

@@ -15,6 +15,7 @@ namespace rinne {
 class Slotmashine : public TimedGame {
 public:
     explicit Slotmashine(rt::ScreenManager& manager);
+    static std::vector<std::string> exits();
     void formLoad() override;
 
 private:

@@ -85,12 +85,8 @@ private:
     // UiHost
     void createWindow(Screen& screen) override;
     void destroyWindow(Screen& screen) override;
-    void windowChanged(Screen&) override {}
-    void controlChanged(Control&) override {}
     void showMessageBox(Screen& opener, const std::string& text, const std::string& title) override;
     std::int64_t nowMs() const override { return m_nowMs; }
-    void scheduleWake(std::optional<std::int64_t>) override {}
-    void programEnded() override {}
 
     void runInterruptIfDue(std::int64_t upToMs);
 

@@ -28,7 +28,7 @@ struct LastShown {
 constexpr clock::Placement gameClockAt{432, 0, 496, 8, 528, 0, 584, 8};
 
 // A timed game: the clock labels, the one-second tick, a button that costs eight seconds, and a clear
-// button that copies the clock into `clearTarget`. Its Form_Load writes `loadValue`, the way the key
+// button that copies the clock into `clearTarget`. Its formLoad writes `loadValue`, the way the key
 // search writes "1000".
 ScreenEntry timedGame(const std::string& name, std::string loadValue, std::string timeUpTarget,
                       std::shared_ptr<LastShown> lastShown = nullptr, std::string clearTarget = "mesarea4")

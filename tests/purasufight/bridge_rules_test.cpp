@@ -2,6 +2,7 @@
 // wrong answer puts the heroine, and the ladder from the start. Bridges are scripted square by square.
 
 #include "games/purasufight/bridge_rules.h"
+#include "support/draw_script.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +17,18 @@ using namespace rinne::purasufight;
 constexpr std::array<std::int32_t, 10> lowestDrawOf = {-1, 0, 3, 7, 17, 23, 26, 41, 66, 90};
 
 // Draws that build a bridge of the given digits; squares not given are 7s.
-class BridgeScript {
-public:
-    explicit BridgeScript(std::vector<int> digits) : m_digits(std::move(digits)) { m_digits.resize(squareCount, 7); }
-    Draw draw()
-    {
-        return [this](std::int32_t range) {
-            if (m_next >= m_digits.size())
-                throw std::runtime_error("a draw beyond the " + std::to_string(squareCount) + " squares");
-            EXPECT_EQ(range, digitDrawRange) << "draw " << m_next << " asks the wrong range";
-            return lowestDrawOf[m_digits[m_next++]];
-        };
-    }
-    bool allUsed() const { return m_next == m_digits.size(); }
-
-private:
-    std::vector<int> m_digits;
-    std::size_t m_next = 0;
-};
+testing_support::DrawScript bridgeDraws(std::vector<int> digits)
+{
+    digits.resize(squareCount, 7);
+    testing_support::DrawScript script;
+    for (const int digit : digits)
+        script.add(testing_support::ScriptedDraw{lowestDrawOf[digit], digitDrawRange});
+    return script;
+}
 
 Bridge scriptedBridge(std::vector<int> digits)
 {
-    BridgeScript script(std::move(digits));
+    testing_support::DrawScript script = bridgeDraws(std::move(digits));
     Bridge bridge;
     bridge.build(script.draw());
     EXPECT_TRUE(script.allUsed());
@@ -117,7 +108,7 @@ TEST(BridgeRules, AWrongAnswerBreaksTheSquareSheStepsOnto)
     EXPECT_EQ(later.heroinePlace(), 2);
 
     // The fall: a new bridge, the heroine at the start, the sum forgotten, the ladder usable again.
-    BridgeScript rebuilt({9, 1});
+    testing_support::DrawScript rebuilt = bridgeDraws({9, 1});
     later.build(rebuilt.draw());
     EXPECT_TRUE(rebuilt.allUsed());
     EXPECT_FALSE(later.isBroken());

@@ -95,7 +95,7 @@ TEST(PurasufightLayout, WindowAndControlsStandWhereDesigned)
     EXPECT_GT(place("Image1", notAnArray), place("Image4", notAnArray));
     EXPECT_EQ(place("Image3", notAnArray), order.size() - 1);
 
-    // sowaitflg is enabled by the first build in Form_Load.
+    // sowaitflg is enabled by the first build in formLoad.
     testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadtime", 2500, true},
                                          {"sowaitflg", 3000, false}, {"wrongwait", 1000, false}, {"movewait", 2000, false}},
                                   {"sowaitflg"});

@@ -1,5 +1,5 @@
 // Where controls overlap, a click in a real window must reach the control the simulation's hit test
-// names, or the two hosts play different games with every other test passing. Real clicks through
+// names, or the hosts play different games with every other test passing. Real clicks through
 // Qt's own event dispatch, and a sweep of every other pixel of a window comparing Qt's choice of widget
 // with the runtime's.
 

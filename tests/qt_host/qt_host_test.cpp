@@ -54,15 +54,15 @@ TEST(QtHost, WindowsHaveTheirClientSizesCaptionsAndColours)
 TEST(QtHost, JapaneseTextUsesAProportionalGothicFace)
 {
     application();
-    const QFontInfo info(qthost::designFont(15.75));
+    const QFontInfo info(qthost::designFont(rt::Font{15.75}));
     // The built-in cut of Ume P Gothic, whatever the machine has installed.
     EXPECT_EQ(info.family().toStdString(), "Rinne Gothic");
     EXPECT_FALSE(info.fixedPitch());
     // Its glyphs are Ume P Gothic's own: the same advances for every character of a story line.
-    QFont installed(qthost::designFont(15.75));
+    QFont installed(qthost::designFont(rt::Font{15.75}));
     installed.setFamilies({QStringLiteral("Ume P Gothic")});
     const QString line = QStringLiteral("「ふぁ……よく寝たぁ。ソウタ、おはよー」ABC 123");
-    EXPECT_EQ(QFontMetrics(qthost::designFont(15.75)).horizontalAdvance(line),
+    EXPECT_EQ(QFontMetrics(qthost::designFont(rt::Font{15.75})).horizontalAdvance(line),
               QFontMetrics(installed).horizontalAdvance(line));
 }
 

@@ -29,7 +29,7 @@ const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P
 QFont faceAt(const QString& family, const Font& font)
 {
     QFont chosen(family);
-    chosen.setPixelSize(static_cast<int>(std::lround((font.isDefault() ? 9.0 : font.points) * 96.0 / 72.0)));
+    chosen.setPixelSize(font.pixels());
     return chosen;
 }
 

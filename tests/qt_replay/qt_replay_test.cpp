@@ -11,7 +11,7 @@
 #include "runtime/recording.h"
 #include "runtime/screen.h"
 #include "runtime/sim/headless_replay.h"
-#include "support/qt_application.h"
+#include "support/qt_game.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -63,11 +63,8 @@ private:
 constexpr std::uint64_t seed = 6;
 constexpr double speed = 20.0;
 
-struct QtGame {
-    QtGame() : host((application(), speed)), random([] { return std::uint64_t{1}; }, seed), manager(host, random, rinne::gameScreens())
-    {
-        host.attach(manager);
-    }
+struct QtGame : testing_support::QtGameOf<SeededRandom> {
+    QtGame() : QtGameOf(rinne::gameScreens(), speed, [] { return std::uint64_t{1}; }, seed) {}
     QWidget* widget(const char* screen, const char* control)
     {
         Screen* loaded = manager.loaded(screen);
@@ -81,9 +78,6 @@ struct QtGame {
         QTest::mouseClick(widget(screen, control), Qt::LeftButton);
         return true;
     }
-    qthost::QtHost host;
-    SeededRandom random;
-    ScreenManager manager;
 };
 
 // Title, the hidden area select, the slot machine: spins until a box has come and gone or the game moves

@@ -10,7 +10,7 @@
 #include "replay/recorded_run.h"
 #include "runtime/random_source.h"
 #include "runtime/sim/headless_replay.h"
-#include "support/qt_application.h"
+#include "support/qt_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,11 +34,7 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     ASSERT_TRUE(std::holds_alternative<Recording>(parsed));
     const Recording& recording = std::get<Recording>(parsed);
 
-    testing_support::qtApplication();
-    qthost::QtHost host(fastest);
-    SeededRandom random([] { return std::uint64_t{1}; }, seed);
-    ScreenManager manager(host, random, rinne::gameScreens());
-    host.attach(manager);
+    testing_support::QtGameOf<SeededRandom> game(rinne::gameScreens(), fastest, [] { return std::uint64_t{1}; }, seed);
 
     // Painting and input wait for the event loop: how late does a 5 ms timer of its own get?
     QElapsedTimer sinceProbe;
@@ -55,7 +51,7 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     ReplayOutcome outcome;
     int status = -1;
     {
-        qthost::ReplayDriver driver(host, recording, fastest);
+        qthost::ReplayDriver driver(game.host, recording, fastest);
         driver.start();
         status = QApplication::exec();
         outcome = driver.outcome();
@@ -66,7 +62,7 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     EXPECT_EQ(outcome.ending, ReplayOutcome::Ending::ProgramEnded)
         << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason : "");
     EXPECT_EQ(outcome.eventsPlayed, static_cast<std::int64_t>(recording.events.size()));
-    EXPECT_TRUE(manager.hasEnded());
+    EXPECT_TRUE(game.manager.hasEnded());
     const std::int64_t gameMs = recording.events.empty() ? 0 : recording.events.msAt(recording.events.size() - 1);
     std::printf("whole run of %lld ms game time, %zu events: %lld ms in the windows at speed %.0f (ideal %lld ms); "
                 "longest event-loop wait %lld ms\n",

@@ -15,14 +15,8 @@ using testing_support::testEntry;
 
 class HandSetClock : public UiHost {
 public:
-    void createWindow(Screen&) override {}
-    void destroyWindow(Screen&) override {}
-    void windowChanged(Screen&) override {}
-    void controlChanged(Control&) override {}
     void showMessageBox(Screen&, const std::string&, const std::string&) override {}
     std::int64_t nowMs() const override { return now; }
-    void scheduleWake(std::optional<std::int64_t>) override {}
-    void programEnded() override {}
     std::int64_t now = 0;
 };
 

@@ -97,7 +97,7 @@ TEST(Loading, ALoadAfterAnUnloadStartsFromTheDesignValues)
 }
 
 // Closing the last window ends the program only if nothing else is loaded: a screen that touched the
-// library must unload it in its Form_Unload.
+// library must unload it in its formUnload.
 TEST(ProgramEnd, ClosingTheLastWindowEndsTheProgramUnlessALibraryStaysLoaded)
 {
     for (const bool unloadsLibrary : {true, false}) {

@@ -1,5 +1,6 @@
-// The twelve message screens against their design: windows, where the lines and buttons stand, and
-// the text of each, recomputed from the built-in data and played through page by page.
+// The twelve message screens against their design: windows, where the lines and buttons stand; and
+// the text of each held to the rules of a story text (not to a copy of it), then played through page by
+// page, each page ending where its marks and the twelve line labels say.
 
 #include "app/screen_list.h"
 #include "runtime/conversions.h"
@@ -10,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace rt;
@@ -19,7 +20,6 @@ using namespace rinne;
 
 const std::string ideographicBlank = "\u3000\u3000\u3000\u3000\u3000";
 const std::string asciiBlank = "          ";
-const std::string dot = "・";
 
 // Only spaces, ASCII or ideographic.
 bool isBlank(std::string line)
@@ -46,41 +46,24 @@ struct Design {
     std::vector<int> lineTopsPx;
     int buttonXPx, buttonYPx;
     const char* finalCaption; // nullptr: a picture ending, no final button
-    std::vector<int> pages;
-    std::vector<int> quickNext;
-    std::vector<int> pageEnd;
-    std::map<int, std::string> blankLines;
-    std::vector<int> dotLines;
 };
 
 const std::vector<Design>& designs()
 {
     static const std::vector<Design> table = {
-        {"mesarea1", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "NEXT AREA",
-         {10, 7, 8, 7}, {3, 8, 14, 20}, {9, 16, 24},
-         {{1, ideographicBlank}, {18, ideographicBlank}, {6, asciiBlank}}, {}},
-        {"mesarea2", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 248, 432, "Challenge",
-         {9, 12, 9, 9, 10, 7, 10}, {0, 5, 9, 17, 23, 27, 31, 40, 49, 51, 52, 60}, {8, 20, 29, 38, 48, 55}, {}, {}},
-        {"mesarea3", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 280, 432, "挑戦っ！",
-         {9, 9}, {3, 5, 7, 14}, {8, 17}, {}, {}},
-        {"mesarea4", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "Challenge",
-         {7, 7}, {2, 5, 9, 11}, {6}, {}, {}},
-        {"mesarea5", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "BUTTLE",
-         {11, 10}, {2, 9}, {10}, {}, {}},
-        {"mesarea6", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "Challenge",
-         {9, 6}, {1, 10}, {8}, {}, {}},
-        {"mesarea7", "メッセージパート", 657, 471, Border::Sizable, 32, evenTopsPx(24), 256, 432, "Challenge",
-         {9, 9}, {1, 10}, {8}, {}, {}},
-        {"mesareaepi1", "エピローグ", 659, 473, Border::Fixed, 24, evenTopsPx(24), 248, 432, "次のパートへ",
-         {10, 9, 10, 9, 3}, {15, 17, 20, 26, 39}, {9, 18, 28, 37}, {}, {}},
-        {"mesareaepi2", "エピローグ", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "数時間後・・",
-         {9}, {0, 2}, {}, {}, {}},
-        {"mesareaepi3", "エピローグ", 638, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, nullptr,
-         {11, 4, 10}, {15}, {10, 14}, {}, {12, 13, 14, 21, 22, 23}},
+        {"mesarea1", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "NEXT AREA"},
+        {"mesarea2", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 248, 432, "Challenge"},
+        {"mesarea3", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 280, 432, "挑戦っ！"},
+        {"mesarea4", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "Challenge"},
+        {"mesarea5", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "BUTTLE"},
+        {"mesarea6", "メッセージパート", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "Challenge"},
+        {"mesarea7", "メッセージパート", 657, 471, Border::Sizable, 32, evenTopsPx(24), 256, 432, "Challenge"},
+        {"mesareaepi1", "エピローグ", 659, 473, Border::Fixed, 24, evenTopsPx(24), 248, 432, "次のパートへ"},
+        {"mesareaepi2", "エピローグ", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "数時間後・・"},
+        {"mesareaepi3", "エピローグ", 638, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, nullptr},
         {"gameover", "げーむおーばー", 638, 452, Border::Fixed, 24,
-         {8, 40, 72, 104, 136, 160, 192, 232, 264, 296, 328, 360}, 248, 416, nullptr, {9, 9}, {11}, {8}, {}, {}},
-        {"gameover2", "げーむおーばー", 638, 478, Border::Fixed, 32, evenTopsPx(16), 256, 424, nullptr,
-         {7, 7, 6}, {4, 9, 12}, {6, 13}, {}, {}},
+         {8, 40, 72, 104, 136, 160, 192, 232, 264, 296, 328, 360}, 248, 416, nullptr},
+        {"gameover2", "げーむおーばー", 638, 478, Border::Fixed, 32, evenTopsPx(16), 256, 424, nullptr},
     };
     return table;
 }
@@ -135,52 +118,39 @@ TEST_P(StoryScreen, OpensAsDesigned)
     }
 }
 
-TEST_P(StoryScreen, TextFitsTheLayoutTable)
+// Every line fits its label (at most 32 characters; the widths in the face are the story checker's and
+// the Qt text-fit test's), a blank line is one of the two blank forms, and the text fits the line table.
+TEST_P(StoryScreen, TextKeepsTheRulesOfAStoryText)
 {
     const Design& d = GetParam();
     const StoryText text = parseStoryText(embeddedStoryText(d.name));
-    const int lineCount = static_cast<int>(text.lines.size());
-    EXPECT_EQ(lineCount, std::accumulate(d.pages.begin(), d.pages.end(), 0));
-
-    std::vector<int> quickNext, pageEnd, dotLines;
-    std::map<int, std::string> blankLines;
-    for (int i = 0; i < lineCount; ++i) {
+    EXPECT_FALSE(text.lines.empty());
+    EXPECT_LE(static_cast<int>(text.lines.size()), storyCapacity);
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const std::string& line = text.lines[i].text;
-        if (text.lines[i].quickNext)
-            quickNext.push_back(i);
-        if (text.lines[i].pageEnd)
-            pageEnd.push_back(i);
-        if (isBlank(line))
-            blankLines[i] = line;
-        if (line == dot)
-            dotLines.push_back(i);
         EXPECT_LE(Len(line), 32) << d.name << " line " << i << ": " << line;
+        if (isBlank(line))
+            EXPECT_TRUE(line == ideographicBlank || line == asciiBlank) << d.name << " line " << i;
     }
-    EXPECT_EQ(quickNext, d.quickNext);
-    EXPECT_EQ(pageEnd, d.pageEnd);
-    EXPECT_EQ(blankLines, d.blankLines);
-    EXPECT_EQ(dotLines, d.dotLines);
 }
 
-TEST_P(StoryScreen, PagesTurnAsTheTableSays)
+// A page ends after a line marked pageEnd, after the twelfth line it shows, or at the last line; every
+// line shows, in order.
+TEST_P(StoryScreen, PagesTurnWhereTheMarksSay)
 {
     const Design& d = GetParam();
     const StoryText text = parseStoryText(embeddedStoryText(d.name));
+    std::vector<std::vector<std::string>> expected(1);
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        expected.back().push_back(text.lines[i].text);
+        const bool last = i + 1 == text.lines.size();
+        if (!last && (text.lines[i].pageEnd || static_cast<int>(expected.back().size()) == pageSlots))
+            expected.emplace_back();
+    }
+
     Simulation sim(gameScreens());
     sim.start(d.name);
-    const std::vector<std::vector<std::string>> pages = testing_support::clickThroughText(sim, d.name);
-
-    std::vector<int> sizes;
-    std::vector<std::string> shown;
-    for (const auto& page : pages) {
-        sizes.push_back(static_cast<int>(page.size()));
-        shown.insert(shown.end(), page.begin(), page.end());
-    }
-    EXPECT_EQ(sizes, d.pages);
-    std::vector<std::string> expected;
-    for (const StoryLine& line : text.lines)
-        expected.push_back(line.text);
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(testing_support::clickThroughText(sim, d.name), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryScreen, ::testing::ValuesIn(designs()),

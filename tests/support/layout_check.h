@@ -33,7 +33,7 @@ struct DesignedTimer {
 
 // The screen's timers against the design, in row order: the order also decides which of two ticks due
 // in the same millisecond runs first, so a row moved is a fault even with every value right. A timer
-// its Form_Load enables is named in `enabledByLoad`.
+// its formLoad enables is named in `enabledByLoad`.
 inline void expectTimers(rt::Screen& screen, const std::vector<DesignedTimer>& design,
                          const std::vector<std::string>& enabledByLoad = {})
 {

@@ -1,8 +1,8 @@
 #pragma once
-// The one QApplication of a Qt test program, made on first use as the game makes its own: the program
-// ends when no screen is loaded, not when the last window is hidden, and the game's fonts are installed.
+// The one QApplication of a Qt test program, made on first use as the game makes its own
+// (app/qt/qt_program.h): the process settings, the program's names, the game's fonts.
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 
 #include <QApplication>
 
@@ -13,12 +13,7 @@ inline QApplication& qtApplication()
     static int argc = 1;
     static char name[] = "rinne-rescue-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* const app = [] {
-        auto* created = new QApplication(argc, argv);
-        created->setQuitOnLastWindowClosed(false);
-        qthost::installGameFonts();
-        return created;
-    }();
+    static QApplication* const app = qthost::makeApplication(argc, argv).release();
     return *app;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A running game on the Qt host with real widgets: the real screens, or test screens.
+// A running game on real widgets, the shipped program (app/qt/qt_program.h) with the tests' ways in: the
+// real screens or test screens, on scripted draws unless a test asks for another source.
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/qt/widgets.h"
 #include "runtime/random_source.h"
 #include "runtime/screen_manager.h"
@@ -10,33 +11,33 @@
 #include <QTest>
 #include <QWindow>
 
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
-struct QtGame {
-    explicit QtGame(std::vector<rt::ScreenEntry> screens, double speed = 1.0)
-        : host((qtApplication(), speed)), random(1), manager(host, random, std::move(screens))
+template <class Random = rt::ScriptedRandom> struct QtGameOf : qthost::QtProgram<Random> {
+    template <class... RandomArgs>
+    explicit QtGameOf(std::vector<rt::ScreenEntry> screens, double speed = 1.0, RandomArgs&&... randomArgs)
+        : qthost::QtProgram<Random>((qtApplication(), std::move(screens)), speed, std::forward<RandomArgs>(randomArgs)...)
     {
-        host.attach(manager);
     }
     QWindow* windowOf(const char* screen)
     {
-        rt::Screen* loaded = manager.loaded(screen);
-        return loaded ? host.window(*loaded)->windowHandle() : nullptr;
+        rt::Screen* loaded = this->manager.loaded(screen);
+        return loaded ? this->host.window(*loaded)->windowHandle() : nullptr;
     }
     QPoint centreOf(const char* screen, const char* control)
     {
-        return host.widget(*manager.loaded(screen)->find(control))->geometry().center();
+        return this->host.widget(*this->manager.loaded(screen)->find(control))->geometry().center();
     }
     // Processes events until `done` or a generous bound: never a timing assertion, only a way to wait.
     template <class F> bool waitFor(F done, int boundMs = 5000)
     {
         return QTest::qWaitFor(done, boundMs);
     }
-    qthost::QtHost host;
-    rt::ScriptedRandom random;
-    rt::ScreenManager manager;
 };
+
+using QtGame = QtGameOf<>;
 
 } // namespace testing_support

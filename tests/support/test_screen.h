@@ -1,6 +1,6 @@
 #pragma once
 // A small configurable screen for runtime tests: a few controls, timers whose ticks run test code,
-// and hooks for Form_Load and Form_Unload.
+// and hooks for formLoad and formUnload.
 
 #include "runtime/screen.h"
 #include "runtime/screen_manager.h"

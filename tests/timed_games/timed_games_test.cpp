@@ -190,13 +190,13 @@ class ClearedGame : public TimedGame {
 public:
     static constexpr TimedGameDesign design(ClockAtClear atClear)
     {
-        return {.startSeconds = "100", .clockAt = {0, 0, 60, 0, 120, 0, 180, 0}, .atClear = atClear};
+        return {.startSeconds = "100", .clockAt = {0, 0, 60, 0, 120, 0, 180, 0}, .clearTarget = "next", .atClear = atClear};
     }
     ClearedGame(ScreenManager& manager, ClockAtClear atClear)
         : TimedGame(manager, "game", {"game", 300, 200, Border::Fixed, {}}, layoutFor(design(atClear)), design(atClear))
     {
         button("win").onClick([this] { clear(); });
-        button("leave").onClick([this] { leaveWithClock("next"); });
+        button("leave").onClick([this] { leaveWithClock(); });
     }
 
 private:

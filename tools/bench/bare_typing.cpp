@@ -6,6 +6,7 @@
 // over `seconds`, after a second and a half to settle.
 //   bare-typing [seconds [letters-per-second]]      (default 10; run on a display, e.g. under Xvfb)
 
+#include "app/qt/process_settings.h"
 #include "tools/bench/cpu_time.h"
 #include "tools/bench/typing_watch.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const double lettersPerSecond = argc > 2 ? std::atof(argv[2]) : 0;
+    qthost::prepareProcess(); // as the game does, so that the two compare like with like
     QApplication app(argc, argv);
     bench::TypingWatch watch;
     app.installEventFilter(&watch);

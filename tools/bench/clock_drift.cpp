@@ -3,7 +3,7 @@
 // clock, how late each tick came and how far the last tick drifted from N seconds.
 //   clock-drift [ticks]   (default 180; run with QT_QPA_PLATFORM=offscreen)
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "runtime/random_source.h"
 #include "runtime/screen_manager.h"
 
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,20 +36,16 @@ public:
 int main(int argc, char** argv)
 {
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 180;
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv);
     QElapsedTimer wall;
     std::vector<double> lateness;
-    qthost::QtHost host;
-    rt::ScriptedRandom random;
-    rt::ScreenManager manager(host, random,
-                              {{"clock", [&](rt::ScreenManager& m) -> std::unique_ptr<rt::Screen> {
-                                    wall.start();
-                                    return std::make_unique<ClockScreen>(m, ticks, wall, lateness);
-                                }}});
-    host.attach(manager);
-    manager.start("clock");
-    app.exec();
+    qthost::QtProgram<rt::ScriptedRandom> game({{"clock", [&](rt::ScreenManager& m) -> std::unique_ptr<rt::Screen> {
+                                                     wall.start();
+                                                     return std::make_unique<ClockScreen>(m, ticks, wall, lateness);
+                                                 }}},
+                                               1.0);
+    game.manager.start("clock");
+    app->exec();
     std::vector<double> sorted = lateness;
     std::sort(sorted.begin(), sorted.end());
     const double p99 = sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1))];

@@ -6,6 +6,7 @@
 //   handover-latency [rounds]     (default 5; run on a display, e.g. under Xvfb)
 
 #include "app/qt/widgets.h"
+#include "story/story_screens.h"
 #include "tools/bench/qt_bench.h"
 
 #include <QDialog>
@@ -32,28 +33,26 @@ struct Case {
     std::function<void(bench::QtGame&)> ready; // after `from` shows: bring it to where it takes the click
 };
 
-std::vector<Case> cases()
+// Every hand-over a click makes, read from the screens' declared exits: the title's two buttons, the warp
+// zone's (its exits are its buttons in order, then the way back), and each story screen's final button.
+std::vector<Case> cases(const rt::ScreenManager& manager)
 {
     std::vector<Case> list;
-    list.push_back({"maintitle", "Command1", "mesarea1", {}});
-    list.push_back({"maintitle", "Command2", "warpzone", [](bench::QtGame& game) {
+    const std::vector<std::string>& fromTitle = manager.entry("maintitle").exits;
+    list.push_back({"maintitle", "Command1", fromTitle.at(0), {}});
+    list.push_back({"maintitle", "Command2", fromTitle.at(1), [](bench::QtGame& game) {
                         rt::Screen& title = game.screen("maintitle");
                         for (int i = 0; i < 10; ++i)
                             game.manager.deliverClick(title, &title.label("Label1"));
                     }});
-    const char* warpTargets[] = {"mesarea1", "mesarea2", "ninepazzle", "mesarea3", "slotmashine", "mesarea4",
-                                 "keysearch2", "manasugo", "mesarea5", "movemove", "mesarea6", "purasufight",
-                                 "mesarea7", "bossbuttle", "mesareaepi1", "mesareaepi2"};
-    for (int i = 0; i < 16; ++i)
-        list.push_back({"warpzone", "warpbutton" + std::to_string(i + 1), warpTargets[i], {}});
-    list.push_back({"warpzone", "Command2", "maintitle", {}});
-    const std::pair<const char*, const char*> storyExits[] = {
-        {"mesarea1", "mesarea2"}, {"mesarea2", "ninepazzle"}, {"mesarea3", "slotmashine"},
-        {"mesarea4", "keysearch2"}, {"mesarea5", "movemove"}, {"mesarea6", "purasufight"},
-        {"mesarea7", "bossbuttle"}, {"mesareaepi1", "mesareaepi2"}, {"mesareaepi2", "mesareaepi3"}};
-    for (const auto& [from, target] : storyExits) {
-        const std::string screen = from;
-        list.push_back({from, "Command1", target, [screen](bench::QtGame& game) { game.clickThroughText(screen); }});
+    const std::vector<std::string>& warps = manager.entry("warpzone").exits;
+    for (std::size_t i = 0; i + 1 < warps.size(); ++i)
+        list.push_back({"warpzone", "warpbutton" + std::to_string(i + 1), warps[i], {}});
+    list.push_back({"warpzone", "Command2", warps.back(), {}});
+    for (const rinne::MessageScreenDesign& story : rinne::storyScreenDesigns()) {
+        const std::string screen = story.name;
+        for (const std::string& target : manager.entry(screen).exits)
+            list.push_back({screen, "Command1", target, [screen](bench::QtGame& game) { game.clickThroughText(screen); }});
     }
     return list;
 }
@@ -117,7 +116,7 @@ int main(int argc, char** argv)
     boxCloser.start(200);
 
     bench::QtGame game;
-    const std::vector<Case> list = cases();
+    const std::vector<Case> list = cases(game.manager);
     std::vector<std::vector<double>> toFirstPaint(list.size()), toPainted(list.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t c = 0; c < list.size(); ++c) {

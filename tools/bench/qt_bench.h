@@ -1,9 +1,9 @@
 #pragma once
-// What the Qt-host benchmarks share: the game on the real host (as main.cpp builds it), the process's CPU
-// time, and a count of the event loop's wake-ups. Run them on a display (Xvfb), not on Qt's offscreen
+// What the Qt-host benchmarks share: the game on the real host (the shipped program, app/qt/qt_program.h),
+// the process's CPU time, and a count of the event loop's wake-ups. Run them on a display (Xvfb), not on Qt's offscreen
 // platform, so that painting goes through a real window system.
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/screen_list.h"
 #include "runtime/random_source.h"
 #include "runtime/screen.h"
@@ -22,23 +22,13 @@ namespace bench {
 
 inline QApplication& application(int& argc, char** argv)
 {
-    static QApplication* app = [&] {
-        qthost::prepareProcess(); // as main.cpp does
-        auto* created = new QApplication(argc, argv);
-        created->setQuitOnLastWindowClosed(false);
-        qthost::installGameFonts();
-        return created;
-    }();
+    static QApplication* const app = qthost::makeApplication(argc, argv).release();
     return *app;
 }
 
-// The game as main.cpp builds it, on a fixed seed.
-struct QtGame {
-    QtGame() : random([] { return std::uint64_t{1}; }, std::uint64_t{1}), manager(host, random, rinne::gameScreens())
-    {
-        host.attach(manager);
-        host.decodePicturesAhead(); // as main.cpp does
-    }
+// The shipped game, on a fixed seed.
+struct QtGame : qthost::QtProgram<rt::SeededRandom> {
+    QtGame() : QtProgram(rinne::gameScreens(), 1.0, [] { return std::uint64_t{1}; }, std::uint64_t{1}) {}
     rt::Screen& screen(std::string_view name)
     {
         rt::Screen* loaded = manager.loaded(name);
@@ -86,10 +76,6 @@ struct QtGame {
         std::fprintf(stderr, "benchmark: %.*s never reached the end of its text\n", static_cast<int>(name.size()), name.data());
         std::exit(1);
     }
-
-    qthost::QtHost host;
-    rt::SeededRandom random;
-    rt::ScreenManager manager;
 };
 
 // Counts the times the event loop woke from waiting for events.

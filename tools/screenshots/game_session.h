@@ -2,10 +2,9 @@
 // What both kinds of shot need: a fresh game at the shots' seed and speed, the event loop run until a
 // condition holds, and a window grabbed to a file.
 
-#include "app/qt/qt_host.h"
+#include "app/qt/qt_program.h"
 #include "app/screen_list.h"
 #include "runtime/random_source.h"
-#include "runtime/screen_manager.h"
 
 #include <QDir>
 
@@ -19,19 +18,15 @@ namespace shots {
 constexpr double shotSpeed = 10.0;
 constexpr std::uint64_t shotSeed = 13;
 
-// A fresh game, started at `first`.
-struct Game {
+// A fresh game, started at `first`: the program a player runs, at the shots' seed.
+struct Game : qthost::QtProgram<rt::SeededRandom> {
     explicit Game(const char* first, double speed = shotSpeed)
-        : host(speed), random([] { return shotSeed; }, shotSeed), manager(host, random, rinne::gameScreens())
+        : QtProgram(rinne::gameScreens(), speed, [] { return shotSeed; }, shotSeed)
     {
-        host.attach(manager);
         manager.start(first);
     }
     // The one screen loaded besides the area select, if any.
     rt::Screen* shown() const;
-    qthost::QtHost host;
-    rt::SeededRandom random;
-    rt::ScreenManager manager;
 };
 
 // Runs the event loop until `done`, for at most ten seconds; false if it never came.

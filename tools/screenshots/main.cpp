@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -123,9 +124,7 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    qthost::installGameFonts();
+    const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv);
     if (!momentsFile.isEmpty())
         return shots::shootMoments(momentsFile, out) ? 1 : 0;
 

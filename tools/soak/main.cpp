@@ -2,9 +2,9 @@
 // checks its invariants after each one. A failure prints the seed, the failing event and the events
 // before it; `rinne-soak --seed S --events N --trace` replays exactly that run.
 
+#include "runtime/conversions.h"
 #include "tools/soak/soak_run.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -20,13 +20,6 @@ const char* const usage =
     "  --record-failure FILE\n"
     "              write a failing run to FILE as a recording (default soak-failure.txt)\n";
 
-template <class T> bool parse(const char* text, T& value)
-{
-    const std::string_view s(text);
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc() && end == s.data() + s.size();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,11 +32,11 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         bool ok = true;
         if (arg == "--seed" && hasValue)
-            ok = parse(argv[++i], options.seed);
+            ok = rt::parseNumber(argv[++i], options.seed);
         else if (arg == "--seeds" && hasValue)
-            ok = parse(argv[++i], seeds);
+            ok = rt::parseNumber(argv[++i], seeds);
         else if (arg == "--events" && hasValue)
-            ok = parse(argv[++i], options.events);
+            ok = rt::parseNumber(argv[++i], options.events);
         else if (arg == "--trace")
             options.trace = true;
         else if (arg == "--record-failure" && hasValue)

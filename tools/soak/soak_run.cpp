@@ -7,12 +7,15 @@
 #include "runtime/journal.h"
 #include "runtime/sim/simulation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace soak {
 namespace {
@@ -51,15 +54,15 @@ private:
     std::string m_text;
 };
 
-// Where a run may start: the title, or any screen the warp zone reaches.
-const char* const starts[] = {"maintitle", "warpzone", "mesarea1", "mesarea2",    "ninepazzle",  "mesarea3",
-                              "slotmashine", "mesarea4", "keysearch2",  "manasugo",    "mesarea5",
-                              "movemove",    "mesarea6", "purasufight", "mesarea7",    "bossbuttle",
-                              "mesareaepi1", "mesareaepi2"};
-// Screens where nothing more happens but the close box.
-bool isEnding(const std::string& name)
+// Where a run may start: the title, or any screen the warp zone reaches, in the order of its buttons.
+std::vector<std::string> startScreens(const rt::ScreenManager& manager)
 {
-    return name == "gameover" || name == "gameover2" || name == "mesareaepi3";
+    std::vector<std::string> starts = {"maintitle", "warpzone"};
+    for (const std::string& target : manager.entry("warpzone").exits) {
+        if (std::find(starts.begin(), starts.end(), target) == starts.end())
+            starts.push_back(target);
+    }
+    return starts;
 }
 
 class Soak {
@@ -131,8 +134,9 @@ private:
             if (chance(0.2))
                 clickSomething(false);
         });
-        const char* first = starts[uniform(0, std::size(starts) - 1)];
-        note(std::string("start ") + first);
+        const std::vector<std::string> starts = startScreens(m_sim->manager());
+        const std::string first = starts[uniform(0, static_cast<std::int64_t>(starts.size()) - 1)];
+        note("start " + first);
         m_sim->start(first);
     }
 
@@ -154,7 +158,9 @@ private:
             throw InvariantBroken("screens are loaded but none is visible");
         }
         ++m_outcome.screensShown[screen];
-        if (chance(isEnding(screen) ? 0.02 : 0.0005)) {
+        // Where a screen leads nowhere, nothing more happens but the close box.
+        const bool ending = m_sim->manager().entry(screen).exits.empty();
+        if (chance(ending ? 0.02 : 0.0005)) {
             note("close " + screen);
             m_sim->close(screen);
             return;

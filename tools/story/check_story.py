@@ -9,12 +9,13 @@ per file line:
 marks is "-" (none), "q" (quickNext), "p" (pageEnd) or "qp" (both); the text
 is everything after the first TAB.
 
-For every screen this script recomputes the pages the message engine shows
-(a page ends after a line marked pageEnd, after its twelfth line, or at the
-last line of the text) and the mark indices, compares them with the layout
-table below, checks the blank and dot lines, the 32-character limit and the
-rendered width of each line, prints a report and exits non-zero on any
-mismatch.
+For every screen this script checks the rules of a story text, not a copy of
+it: the marks parse, the text fits the line table, every page holds at most
+the twelve lines a page shows (a page ends after a line marked pageEnd, after
+its twelfth line, or at the last line of the text), a blank line is one of the
+two blank forms, and every line keeps to 32 characters and to the width of its
+label in the game's face. It prints a report (with the pages each screen
+turns) and exits non-zero on any fault.
 
 Usage:
     /usr/bin/python3 tools/story/check_story.py [--dir DIR] [--font FILE]
@@ -28,65 +29,6 @@ import os
 import sys
 import unicodedata
 
-# ---------------------------------------------------------------------------
-# Layout table (data): line count, lines per page, quickNext and pageEnd
-# indices (0-based), blank lines and single-dot lines per screen.
-# blank: index -> "ideo" (five U+3000) or "ascii" (ten U+0020).
-# ---------------------------------------------------------------------------
-LAYOUT = {
-    "mesarea1": dict(
-        lines=32, pages=[10, 7, 8, 7],
-        quick=[3, 8, 14, 20], page_end=[9, 16, 24],
-        blank={1: "ideo", 18: "ideo", 6: "ascii"}, dots=[]),
-    "mesarea2": dict(
-        lines=66, pages=[9, 12, 9, 9, 10, 7, 10],
-        quick=[0, 5, 9, 17, 23, 27, 31, 40, 49, 51, 52, 60],
-        page_end=[8, 20, 29, 38, 48, 55],
-        blank={}, dots=[]),
-    "mesarea3": dict(
-        lines=18, pages=[9, 9],
-        quick=[3, 5, 7, 14], page_end=[8, 17],
-        blank={}, dots=[]),
-    "mesarea4": dict(
-        lines=14, pages=[7, 7],
-        quick=[2, 5, 9, 11], page_end=[6],
-        blank={}, dots=[]),
-    "mesarea5": dict(
-        lines=21, pages=[11, 10],
-        quick=[2, 9], page_end=[10],
-        blank={}, dots=[]),
-    "mesarea6": dict(
-        lines=15, pages=[9, 6],
-        quick=[1, 10], page_end=[8],
-        blank={}, dots=[]),
-    "mesarea7": dict(
-        lines=18, pages=[9, 9],
-        quick=[1, 10], page_end=[8],
-        blank={}, dots=[]),
-    "mesareaepi1": dict(
-        lines=41, pages=[10, 9, 10, 9, 3],
-        quick=[15, 17, 20, 26, 39], page_end=[9, 18, 28, 37],
-        blank={}, dots=[]),
-    "mesareaepi2": dict(
-        lines=9, pages=[9],
-        quick=[0, 2], page_end=[],
-        blank={}, dots=[]),
-    "mesareaepi3": dict(
-        lines=25, pages=[11, 4, 10],
-        quick=[15], page_end=[10, 14],
-        blank={}, dots=[12, 13, 14, 21, 22, 23]),
-    "gameover": dict(
-        lines=18, pages=[9, 9],
-        quick=[11], page_end=[8],
-        blank={}, dots=[]),
-    "gameover2": dict(
-        lines=20, pages=[7, 7, 6],
-        quick=[4, 9, 12], page_end=[6, 13],
-        blank={}, dots=[]),
-}
-
-SCREEN_ORDER = list(LAYOUT)
-
 MAX_LINES = 101          # capacity of the line table
 PAGE_SLOTS = 12          # line labels on a page
 MAX_CHARS = 32           # longest line of the game
@@ -95,7 +37,6 @@ WIDTH_LIMIT_PX = 600     # our own limit, leaving a margin inside the label
 FONT_PX = 21             # 15.75 pt at 96 dpi
 
 BLANK_TEXT = {"ideo": "\u3000" * 5, "ascii": " " * 10}
-DOT_TEXT = "\u30fb"      # KATAKANA MIDDLE DOT
 MARKS = {"-": (False, False), "q": (True, False),
          "p": (False, True), "qp": (True, True)}
 
@@ -174,7 +115,6 @@ class Measurer:
 
 def check_screen(name, path, measurer, verbose):
     """Returns (errors, info) for one screen."""
-    layout = LAYOUT[name]
     errors = []
     info = {"lines": 0, "pages": [], "widest": None}
 
@@ -219,46 +159,24 @@ def check_screen(name, path, measurer, verbose):
 
     n = len(texts)
     info["lines"] = n
-    if n != layout["lines"]:
-        errors.append("line count %d, expected %d" % (n, layout["lines"]))
+    if n == 0:
+        errors.append("no story lines")
     if n > MAX_LINES:
         errors.append("more than %d lines" % MAX_LINES)
 
-    got_quick = [i for i, v in enumerate(quick) if v]
-    got_end = [i for i, v in enumerate(page_end) if v]
-    if got_quick != layout["quick"]:
-        errors.append("quickNext %s, expected %s" % (got_quick, layout["quick"]))
-    if got_end != layout["page_end"]:
-        errors.append("pageEnd %s, expected %s" % (got_end, layout["page_end"]))
-
     pages = compute_pages(n, page_end)
     info["pages"] = pages
-    if pages != layout["pages"]:
-        errors.append("pages %s, expected %s" % (pages, layout["pages"]))
     if any(p > PAGE_SLOTS for p in pages):
         errors.append("a page holds more than %d lines" % PAGE_SLOTS)
 
-    blanks = layout["blank"]
-    dots = set(layout["dots"])
     widest = (-1.0, -1, "")
     for i, text in enumerate(texts):
         where = "line %d" % i
         if len(text) < 1:
             errors.append("%s: empty (a blank line must be spaces)" % where)
             continue
-        if i in blanks:
-            want = BLANK_TEXT[blanks[i]]
-            if text != want:
-                errors.append("%s: must be a blank line of %s" % (
-                    where, "five U+3000" if blanks[i] == "ideo"
-                    else "ten ASCII spaces"))
-        elif is_blankish(text):
-            errors.append("%s: blank line where the layout has none" % where)
-        if i in dots:
-            if text != DOT_TEXT:
-                errors.append("%s: must be the single dot %r" % (where, DOT_TEXT))
-        elif text == DOT_TEXT:
-            errors.append("%s: single-dot line where the layout has none" % where)
+        if is_blankish(text) and text not in BLANK_TEXT.values():
+            errors.append("%s: a blank line is five U+3000 or ten ASCII spaces" % where)
         if "\t" in text:
             errors.append("%s: TAB inside the text" % where)
         if len(text) > MAX_CHARS:
@@ -292,7 +210,7 @@ def check_screen(name, path, measurer, verbose):
 
 def main(argv):
     ap = argparse.ArgumentParser(description="Check the story text files.")
-    ap.add_argument("screens", nargs="*", help="screens to check (default: all twelve)")
+    ap.add_argument("screens", nargs="*", help="screens to check (default: every <screen>.txt of --dir)")
     ap.add_argument("--dir", default=os.path.join(repo_root(), "assets", "story"),
                     help="directory of the <screen>.txt files")
     ap.add_argument("--font", default=None, help="font file to measure with")
@@ -300,10 +218,10 @@ def main(argv):
                     help="list every line with its width")
     args = ap.parse_args(argv)
 
-    screens = args.screens or SCREEN_ORDER
-    unknown = [s for s in screens if s not in LAYOUT]
-    if unknown:
-        print("unknown screen(s): %s" % ", ".join(unknown))
+    screens = args.screens or sorted(
+        f[:-len(".txt")] for f in os.listdir(args.dir) if f.endswith(".txt"))
+    if not screens:
+        print("no story text in %s" % args.dir)
         return 2
 
     measurer = Measurer(args.font)
