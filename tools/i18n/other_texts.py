@@ -13,9 +13,10 @@ STORY_FIT = Fit.line(check_story.LABEL_PX, check_story.WIDTH_LIMIT_PX, check_sto
 
 
 def story_sites(root):
-    """Every story line with words, as (msgid, Site), screen by screen in story order."""
+    """Every story line with words, as (msgid, Site), screen by screen (in file name order)."""
     found = []
-    for screen in check_story.SCREEN_ORDER:
+    story_dir = os.path.join(root, "assets", "story")
+    for screen in sorted(name[:-len(".txt")] for name in os.listdir(story_dir) if name.endswith(".txt")):
         path = "assets/story/%s.txt" % screen
         with open(os.path.join(root, path), encoding="utf-8") as f:
             rows = f.read().rstrip("\n").split("\n")
@@ -33,7 +34,7 @@ def story_sites(root):
 
 # The page's words are written "日本語 / English" today, both at once; the Japanese half is the message.
 PAGE_FILES = ["app/web/page/index.html", "app/web/page/loader.js", "app/web/page/game_page.js"]
-PAGE_TEXT = re.compile(r">([^<>]+)<|'([^'\n]+)'|\"([^\"\n]+)\"")
+PAGE_TEXT = re.compile(r">([^<>]+)<|'([^'\n]+)'|\"([^\"\n]+)\"|`([^`\n]+)`")
 PAGE_SPLIT = re.compile(r"\s+(?:/|—)\s+")
 # A sample letter that makes the browser load the face: never shown.
 PAGE_NOT_SHOWN = re.compile(r"fonts\.load\(")
@@ -53,7 +54,8 @@ def page_sites(root):
             if PAGE_NOT_SHOWN.search(line):
                 continue
             for m in PAGE_TEXT.finditer(line):
-                text = next(g for g in m.groups() if g is not None).strip()
+                # A text whose English half follows on the next line ends in its separator here.
+                text = next(g for g in m.groups() if g is not None).strip().removesuffix(" /")
                 if not is_japanese(text):
                     continue
                 halves = PAGE_SPLIT.split(text, maxsplit=1)
