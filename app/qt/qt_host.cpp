@@ -2,6 +2,7 @@
 
 #include "app/qt/widgets.h"
 #include "runtime/check.h"
+#include "runtime/pictures_ahead.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
