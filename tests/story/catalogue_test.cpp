@@ -129,8 +129,9 @@ TEST_P(StoryScreen, TextKeepsTheRulesOfAStoryText)
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const std::string& line = text.lines[i].text;
         EXPECT_LE(Len(line), 32) << d.name << " line " << i << ": " << line;
-        if (isBlank(line))
+        if (isBlank(line)) {
             EXPECT_TRUE(line == ideographicBlank || line == asciiBlank) << d.name << " line " << i;
+        }
     }
 }
 
