@@ -52,6 +52,24 @@ void TimedGame::clear()
     }
 }
 
+void TimedGame::declareWinReveal(Timer& pause, std::vector<Control*> shown)
+{
+    RT_CHECK(!m_winRevealPause, "a game declares one win reveal");
+    RT_CHECK(!pause.isEnabled(), "the win reveal's pause waits for the clear");
+    m_winRevealPause = &pause;
+    pause.onTickOnce([shown = std::move(shown)] {
+        for (Control* control : shown)
+            control->setVisible(true);
+    });
+}
+
+void TimedGame::startWinReveal()
+{
+    RT_CHECK(m_winRevealPause, "the win reveal is declared before it starts");
+    RT_CHECK(m_cleared, "the win reveal comes after the clear");
+    m_winRevealPause->setEnabled(true);
+}
+
 std::vector<std::string> TimedGame::exitsOf(const TimedGameDesign& timing)
 {
     return {timing.clearTarget, timing.timeUpTarget};

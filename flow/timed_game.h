@@ -9,8 +9,8 @@
 //   const TimedGameDesign timing{.startSeconds = "1000", .clockAt = {...}};
 //   Layout makeLayout() { ... clockLabels(timing) ... tickTimer(timing) first among the timers ... }
 //   Keysearch2::Keysearch2(ScreenManager& m) : TimedGame(m, "keysearch2", window, makeLayout(), timing) {}
-// then bind the controls the handlers use as members, call clear() at the moment the game is won, and
-// leave with leaveWithClock(...).
+// then bind the controls the handlers use as members, call clear() at the moment the game is won (and
+// startWinReveal() where its win reveal begins, if it has one), and leave with leaveWithClock(...).
 
 #include "flow/game_clock.h"
 #include "flow/library_screen.h"
@@ -74,6 +74,12 @@ protected:
     // Seconds taken away; the display follows at the next tick.
     void takePenalty(int seconds) { clock::takePenalty(*this, seconds); }
 
+    // The win reveal the key games end with: a pause after the clear, then the win banner, the key and
+    // the way on appear at once, in the order given. Declared in the constructor with the pause's one-shot
+    // timer; started, after clear(), at the point of the game's own sequence where the pause begins.
+    void declareWinReveal(rt::Timer& pause, std::vector<rt::Control*> shown);
+    void startWinReveal();
+
     // The clear: hand over to the design's clear target, carrying what its design says of the clock.
     void leaveWithClock();
 
@@ -85,6 +91,7 @@ private:
     TimedGameDesign m_timing;
     rt::Timer& clockTimer;
     std::optional<double> m_secondsAtLastTick;
+    rt::Timer* m_winRevealPause = nullptr;
     bool m_cleared = false;
 };
 

@@ -144,6 +144,13 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     changed();
 }
 
+Line::InPixels Line::inPixels() const
+{
+    const int x1 = toPixels(m_x1), y1 = toPixels(m_y1), x2 = toPixels(m_x2), y2 = toPixels(m_y2);
+    const Rect span = spanOf(x1, y1, x2, y2);
+    return {span, x1 - span.left, y1 - span.top, x2 - span.left, y2 - span.top};
+}
+
 Timer::Timer(Screen& screen, std::string name, int index)
     : Control(screen, ControlKind::Timer, std::move(name), index)
 {

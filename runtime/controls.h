@@ -168,6 +168,14 @@ public:
     int y2() const { return m_y2; }
     void setEnds(int x1, int y1, int x2, int y2);
 
+    // The line as every host draws it: the box its ends span in pixels, both ends included, and the
+    // ends in pixels from that box's corner.
+    struct InPixels {
+        Rect span;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    InPixels inPixels() const;
+
 private:
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
 };

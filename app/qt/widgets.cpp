@@ -189,8 +189,7 @@ LineWidget::LineWidget(GameWindow& window, rt::Line& line) : QWidget(&window), m
 
 void LineWidget::sync()
 {
-    const rt::Rect span = rt::spanOf(rt::toPixels(m_line.x1()), rt::toPixels(m_line.y1()), rt::toPixels(m_line.x2()),
-                                     rt::toPixels(m_line.y2()));
+    const rt::Rect span = m_line.inPixels().span;
     // A pixel to spare right and below, where the pen's last pixel may fall.
     setGeometry(span.left, span.top, span.width + 1, span.height + 1);
     setVisible(m_line.visible());
@@ -203,9 +202,8 @@ void LineWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    const QPoint origin = geometry().topLeft();
-    auto point = [&](int x, int y) { return QPoint(rt::toPixels(x), rt::toPixels(y)) - origin; };
-    painter.drawLine(point(m_line.x1(), m_line.y1()), point(m_line.x2(), m_line.y2()));
+    const rt::Line::InPixels line = m_line.inPixels();
+    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
 }
 
 } // namespace qthost

@@ -26,8 +26,8 @@ EM_JS(void, rinne_set_image, (int control, int x, int y, int w, int h, int visib
                               int ph), {
     Module.page.setImage(control, x, y, w, h, !!visible, UTF8ToString(picture), pw, ph);
 });
-EM_JS(void, rinne_set_line, (int control, int x1, int y1, int x2, int y2, int visible), {
-    Module.page.setLine(control, x1, y1, x2, y2, !!visible);
+EM_JS(void, rinne_set_line, (int control, int x, int y, int w, int h, int visible, int x1, int y1, int x2, int y2), {
+    Module.page.setLine(control, x, y, w, h, !!visible, x1, y1, x2, y2);
 });
 EM_JS(void, rinne_open_box, (int depth, int window, const char* title, const char* text), {
     Module.page.openBox(depth, window, UTF8ToString(title), UTF8ToString(text));
@@ -87,9 +87,9 @@ void setImage(int control, const Rect& r, bool visible, const std::string& pictu
     rinne_set_image(control, r.x, r.y, r.width, r.height, visible, picture.c_str(), pictureWidthPx, pictureHeightPx);
 }
 
-void setLine(int control, int x1, int y1, int x2, int y2, bool visible)
+void setLine(int control, const Rect& box, bool visible, int x1, int y1, int x2, int y2)
 {
-    rinne_set_line(control, x1, y1, x2, y2, visible);
+    rinne_set_line(control, box.x, box.y, box.width, box.height, visible, x1, y1, x2, y2);
 }
 
 void openBox(int depth, int overWindow, const std::string& title, const std::string& text)

@@ -28,7 +28,8 @@ void setButton(int control, const Rect& rect, bool visible, const std::string& t
 // `picture` empty: none. The page shows name.gif, or name@2x.gif on a screen of two device pixels a pixel.
 void setImage(int control, const Rect& rect, bool visible, const std::string& picture, int pictureWidthPx,
               int pictureHeightPx);
-void setLine(int control, int x1, int y1, int x2, int y2, bool visible);
+// A line in its box: its ends in pixels from the box's corner.
+void setLine(int control, const Rect& box, bool visible, int x1, int y1, int x2, int y2);
 
 // Message boxes stack: depth 1 is the first, a box opened from inside it is depth 2.
 void openBox(int depth, int overWindow, const std::string& title, const std::string& text);

@@ -213,8 +213,9 @@ void WebHost::controlChanged(rt::Control& control)
     }
     case rt::ControlKind::Line: {
         const auto& line = static_cast<const rt::Line&>(control);
-        page::setLine(id, rt::toPixels(line.x1()), rt::toPixels(line.y1()), rt::toPixels(line.x2()),
-                      rt::toPixels(line.y2()), line.visible());
+        const rt::Line::InPixels drawn = line.inPixels();
+        page::setLine(id, {drawn.span.left, drawn.span.top, drawn.span.width, drawn.span.height}, line.visible(),
+                      drawn.x1, drawn.y1, drawn.x2, drawn.y2);
         break;
     }
     case rt::ControlKind::Timer: break;

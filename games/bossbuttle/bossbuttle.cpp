@@ -150,10 +150,7 @@ Bossbuttle::Bossbuttle(ScreenManager& manager)
         titleCard.setVisible(false);
         showCommands();
     });
-    winBannerTimer.onTickOnce([this] {
-        winBanner.setVisible(true);
-        epilogueButton.setVisible(true);
-    });
+    declareWinReveal(winBannerTimer, {&winBanner, &epilogueButton});
 }
 
 void Bossbuttle::formLoad()
@@ -212,7 +209,7 @@ void Bossbuttle::winBattle()
     m_phase = Phase::Won;
     clear();
     bossPortrait.setVisible(false);
-    winBannerTimer.setEnabled(true);
+    startWinReveal();
 }
 
 } // namespace rinne

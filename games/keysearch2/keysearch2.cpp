@@ -102,11 +102,7 @@ Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2"
              m_phase = Phase::Play;
          }},
     });
-    cleartimer.onTickOnce([this] {
-        winBanner.setVisible(true);
-        keyPicture.setVisible(true);
-        continueButton.setVisible(true);
-    });
+    declareWinReveal(cleartimer, {&winBanner, &keyPicture, &continueButton});
     // Into another game only the seconds go: the sugoroku's own tick shows them from then on.
     continueButton.onClick([this] { leaveWithClock(); });
 }
@@ -179,7 +175,7 @@ void Keysearch2::clearStage()
     RT_CHECK(m_board.keysLeft() == 0, "the stage is cleared by the second key");
     m_phase = Phase::Cleared;
     clear();
-    cleartimer.setEnabled(true);
+    startWinReveal();
 }
 
 } // namespace rinne

@@ -51,11 +51,7 @@ Manasugo::Manasugo(ScreenManager& manager)
     // The number ticks on in every phase, as the design has it: a Challenge takes whatever it shows.
     challengeNumberTimer.onTick([this] { challengeNumber.setNumber(m_board.drawChallengeNumber(draws())); });
     lostBoardPause.onTickOnce([this] { restoreBoard(); });
-    cleartimer.onTickOnce([this] {
-        winBanner.setVisible(true);
-        continueButton.setVisible(true);
-        keyPicture.setVisible(true);
-    });
+    declareWinReveal(cleartimer, {&winBanner, &continueButton, &keyPicture});
     dicerollButton.onClick([this] { diceroll(); });
     challengeButton.onClick([this] { challengeClicked(); });
     continueButton.onClick([this] {
@@ -194,7 +190,7 @@ void Manasugo::keyGot()
     msgBox(keyGotMessage);
     showButtons(false);
     m_boardView.hideDobonCounter();
-    cleartimer.setEnabled(true);
+    startWinReveal();
 }
 
 } // namespace rinne

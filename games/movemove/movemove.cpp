@@ -137,11 +137,7 @@ Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", wind
         {bombtime, [this] { bombBanner.setVisible(true); }},
         {bombhukki, [this] { bombRecovery(); }},
     });
-    cleartime.onTickOnce([this] {
-        winBanner.setVisible(true);
-        keyPicture.setVisible(true);
-        continueButton.setVisible(true);
-    });
+    declareWinReveal(cleartime, {&winBanner, &keyPicture, &continueButton});
     for (int i = 0; i < cellCount; ++i)
         hereButtons[i].onClick([this, i] { markCell(i); });
     okButton.onClick([this] { confirmChoice(); });
@@ -252,7 +248,7 @@ void Movemove::rightPick()
     case cats::StreakStep::Cleared:
         m_phase = Phase::Cleared;
         clear();
-        cleartime.setEnabled(true);
+        startWinReveal();
         return;
     }
 }

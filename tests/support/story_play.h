@@ -1,8 +1,9 @@
 #pragma once
-// Playing a message screen by clicks, the way an impatient player does: each click on the window
-// shows one line whole, NEXT PAGE turns the page.
+// Playing a message screen by clicks on the simulation (tests/support/story_clicks.h), with the pages'
+// lines as they stood.
 
 #include "runtime/sim/simulation.h"
+#include "support/story_clicks.h"
 #include "story/story_page.h"
 
 #include <gtest/gtest.h>
@@ -43,18 +44,12 @@ constexpr int backgroundYPx = 440;
 inline std::vector<std::vector<std::string>> clickThroughText(rt::Simulation& sim, std::string_view screen)
 {
     std::vector<std::vector<std::string>> pages;
-    for (int click = 0; click <= rinne::storyCapacity; ++click) {
-        sim.clickAt(screen, backgroundXPx, backgroundYPx);
-        rt::Screen& shown = sim.screen(screen);
-        if (shown.button("Command2").visible()) {
-            pages.push_back(shownLines(sim, screen));
-            sim.click(screen, "Command2");
-        } else if (!shown.timer("messagewaittimer").isEnabled()) {
-            pages.push_back(shownLines(sim, screen));
-            return pages;
-        }
-    }
-    ADD_FAILURE() << screen << " never reached the end of its text";
+    const bool ended = clickThroughText(
+        sim.screen(screen), [&] { sim.clickAt(screen, backgroundXPx, backgroundYPx); },
+        [&](rt::CommandButton& button) { sim.click(screen, button.name()); },
+        [&] { pages.push_back(shownLines(sim, screen)); });
+    if (!ended)
+        ADD_FAILURE() << screen << " never reached the end of its text";
     return pages;
 }
 

@@ -2,15 +2,10 @@
 // options refused as the desktop refuses them: in Debian's Chromium, by clicks where a player clicks.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf}
+import {caption, clickControl, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
     from './support.mjs';
 
 const run = useBrowser();
-
-const warps = [
-    'mesarea1', 'mesarea2', 'ninepazzle', 'mesarea3', 'slotmashine', 'mesarea4', 'keysearch2', 'manasugo',
-    'mesarea5', 'movemove', 'mesarea6', 'purasufight', 'mesarea7', 'bossbuttle', 'mesareaepi1', 'mesareaepi2',
-];
 
 describe('the title', () => {
     test('shows its caption, heading and first button, and nothing else', async () => {
@@ -42,15 +37,35 @@ describe('the title', () => {
     });
 });
 
-describe('every warp button leads to its screen', {concurrency: 4}, () => {
-    warps.forEach((target, i) => {
-        test(`warp ${i + 1} to ${target}`, async () => {
-            const page = await open(run.context, run.server, '?seed=3&speed=4');
-            await warpTo(page, `warpbutton${i + 1}`, target);
-            assert.deepEqual(await visibleScreens(page), [target]);
-            assert.deepEqual(page.errors, []);
-            await page.close();
-        });
+// The buttons as the warp zone shows them, each pressed on a page of its own: which screen each leads to
+// is the warp table's to say (the simulation's exits test checks it); here every one of them must open
+// one screen of the game, and no two the same.
+describe('every warp button leads to its screen', () => {
+    test('each button the warp zone shows opens a screen of its own', {concurrency: 4}, async (t) => {
+        const page = await open(run.context, run.server, '?seed=3');
+        await toWarpZone(page);
+        const buttons = await windowOf(page, 'warpzone').locator('[data-control^="warpbutton"]')
+            .evaluateAll((nodes) => nodes.map((node) => ({name: node.dataset.control, caption: node.textContent})));
+        await page.close();
+        assert.ok(buttons.length > 0, 'the warp zone shows its buttons');
+
+        const reached = [];
+        await Promise.all(buttons.map(({name, caption}) => t.test(`${name} ${caption}`, async () => {
+            const warped = await open(run.context, run.server, '?seed=3&speed=4');
+            await toWarpZone(warped);
+            await clickControl(warped, 'warpzone', name);
+            await warped.waitForFunction(() => {
+                const shown = [...document.querySelectorAll('.window:not([hidden])')].map((f) => f.dataset.screen);
+                return shown.length === 1 && shown[0] !== 'warpzone';
+            });
+            const [screen] = await visibleScreens(warped);
+            assert.notEqual(screen, 'maintitle');
+            assert.deepEqual(warped.errors, []);
+            reached.push(screen);
+            await warped.close();
+        })));
+        assert.equal(reached.length, buttons.length);
+        assert.equal(new Set(reached).size, reached.length, `two buttons lead to the same screen: ${reached}`);
     });
 });
 

@@ -8,6 +8,7 @@
 #include "runtime/random_source.h"
 #include "runtime/screen.h"
 #include "runtime/screen_manager.h"
+#include "tests/support/story_clicks.h"
 #include "tools/bench/cpu_time.h"
 
 #include <QAbstractEventDispatcher>
@@ -61,20 +62,18 @@ struct QtGame : qthost::QtProgram<rt::SeededRandom> {
         }
         from->handOver(name);
     }
-    // Clicks through a message screen's text as an impatient player does (one click shows a line
-    // whole, NEXT PAGE turns the page) until it waits at the end of its text.
+    // Clicks through a message screen's text as an impatient player does, until it waits at its end.
     void clickThroughText(std::string_view name)
     {
         rt::Screen& story = screen(name);
-        for (int click = 0; click < 1000; ++click) {
-            manager.deliverClick(story, nullptr);
-            if (story.button("Command2").visible())
-                manager.deliverClick(story, &story.button("Command2"));
-            else if (!story.timer("messagewaittimer").isEnabled())
-                return;
+        const bool ended = testing_support::clickThroughText(
+            story, [&] { manager.deliverClick(story, nullptr); },
+            [&](rt::CommandButton& button) { manager.deliverClick(story, &button); }, [] {});
+        if (!ended) {
+            std::fprintf(stderr, "benchmark: %.*s never reached the end of its text\n", static_cast<int>(name.size()),
+                         name.data());
+            std::exit(1);
         }
-        std::fprintf(stderr, "benchmark: %.*s never reached the end of its text\n", static_cast<int>(name.size()), name.data());
-        std::exit(1);
     }
 };
 

@@ -207,17 +207,17 @@ class GamePage {
         img.srcset = `pictures/${picture}.gif 1x, pictures/${picture}@2x.gif 2x`;
     }
 
-    setLine(id, x1, y1, x2, y2, visible) {
+    // The ends are pixels from the box's corner; the stroke runs through the pixels' centres.
+    setLine(id, x, y, w, h, visible, x1, y1, x2, y2) {
         const c = this.controls.get(id);
-        const left = Math.min(x1, x2), top = Math.min(y1, y2);
-        this.place(c, left, top, Math.abs(x2 - x1) + 1, Math.abs(y2 - y1) + 1, visible);
+        this.place(c, x, y, w, h, visible);
         const svg = c.element.firstChild, line = svg.firstChild;
-        svg.setAttribute('width', Math.abs(x2 - x1) + 1);
-        svg.setAttribute('height', Math.abs(y2 - y1) + 1);
-        line.setAttribute('x1', x1 - left + 0.5);
-        line.setAttribute('y1', y1 - top + 0.5);
-        line.setAttribute('x2', x2 - left + 0.5);
-        line.setAttribute('y2', y2 - top + 0.5);
+        svg.setAttribute('width', w);
+        svg.setAttribute('height', h);
+        line.setAttribute('x1', x1 + 0.5);
+        line.setAttribute('y1', y1 + 0.5);
+        line.setAttribute('x2', x2 + 0.5);
+        line.setAttribute('y2', y2 + 0.5);
     }
 
     place(c, x, y, w, h, visible) {
