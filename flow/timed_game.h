@@ -10,7 +10,7 @@
 //   Layout makeLayout() { ... clockLabels(timing) ... tickTimer(timing) first among the timers ... }
 //   Keysearch2::Keysearch2(ScreenManager& m) : TimedGame(m, "keysearch2", window, makeLayout(), timing) {}
 // then bind the controls the handlers use as members, call clear() at the moment the game is won (and
-// startWinReveal() where its win reveal begins, if it has one), and leave with leaveWithClock(...).
+// startWinReveal() where its win reveal begins, if it has one), and leave with leaveWithClock().
 
 #include "flow/game_clock.h"
 #include "flow/library_screen.h"

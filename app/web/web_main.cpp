@@ -7,7 +7,6 @@
 #include "app/screen_list.h"
 #include "app/web/page_bridge.h"
 #include "app/web/web_host.h"
-#include "runtime/check.h"
 #include "runtime/pictures_ahead.h"
 #include "runtime/random_source.h"
 
@@ -30,21 +29,13 @@ namespace {
 // One line a screen: its name, then the pictures that the screens able to open after it show at once.
 // The page fetches them while that screen is up, as the desktop decodes them, so that a hand-over over
 // a slow connection does not open on empty picture frames.
-std::string picturesAheadTable()
+std::string picturesAheadTable(const rt::ScreenManager& manager)
 {
-    const std::vector<rt::ScreenEntry> screens = rinne::gameScreens();
-    const auto entryOf = [&screens](const std::string& name) -> const rt::ScreenEntry& {
-        for (const rt::ScreenEntry& entry : screens) {
-            if (entry.name == name)
-                return entry;
-        }
-        RT_CHECK(false, "the exit %s names no screen", name.c_str());
-    };
     std::string table;
-    for (const rt::ScreenEntry& entry : screens) {
+    for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
         table += entry.name;
         for (const std::string& after : entry.exits) {
-            for (rt::Picture picture : rt::picturesAtOpening(entryOf(after)))
+            for (rt::Picture picture : rt::picturesAtOpening(manager.entry(after)))
                 table += ' ' + picture->name;
         }
         table += '\n';
@@ -71,11 +62,11 @@ int play(int argc, char** argv)
     const std::optional<rt::Recording>& recording = files.recording;
 
     const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
-    rinne_pictures_ahead(picturesAheadTable().c_str());
     webhost::WebHost host(speed);
     rt::SeededRandom random(wallClockMs, options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());
     host.attach(manager);
+    rinne_pictures_ahead(picturesAheadTable(manager).c_str());
     if (recording)
         return rinne::reportReplay(*recording, host.replay(*recording));
     manager.setJournal(files.journal.get());
