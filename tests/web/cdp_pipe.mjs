@@ -5,13 +5,13 @@ import {spawn} from 'node:child_process';
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {browserOptions} from './support.mjs';
 
 export async function launchOverPipe() {
     const profile = await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
-    const child = spawn('/usr/bin/chromium', [
-        '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
-        'about:blank'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+    const child = spawn(browserOptions.executablePath, [
+        ...browserOptions.args, '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'],
+        {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
     const toBrowser = child.stdio[3], fromBrowser = child.stdio[4];
     const waiting = new Map();
     let lastId = 0, pending = '';

@@ -9,9 +9,11 @@ import {chromium} from 'playwright-core';
 
 export const pageDir = process.env.RINNE_WEB_PAGE ?? new URL('../../build-web/page', import.meta.url).pathname;
 
-const types = {
+// What a host says each of the page's files is.
+export const contentTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.gif': 'image/gif', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+    '.gif': 'image/gif', '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+    '.txt': 'text/plain; charset=utf-8',
 };
 
 // A plain static server, as any host would be: files as they are, nothing else. A port of 0 is any free
@@ -23,7 +25,7 @@ export async function serve(dir = pageDir, port = 0) {
             path += 'index.html';
         try {
             const body = await readFile(join(dir, path));
-            response.writeHead(200, {'Content-Type': types[extname(path)] ?? 'application/octet-stream'});
+            response.writeHead(200, {'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream'});
             response.end(body);
         } catch {
             response.writeHead(404);

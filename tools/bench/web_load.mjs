@@ -12,20 +12,14 @@ import {tmpdir} from 'node:os';
 import {extname, join, normalize} from 'node:path';
 import {createRequire} from 'node:module';
 import {gzipSync} from 'node:zlib';
+import {browserOptions, contentTypes} from '../../tests/web/support.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
 
 const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
 const loads = Number(process.argv[3] ?? 7);
 const slowLink = {offline: false, latency: 40, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024};
-const browserArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.gif': 'image/gif', '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-    '.txt': 'text/plain; charset=utf-8',
-};
 const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
 
 // A static host that sends text and the program gzip-compressed, each file compressed once.
@@ -42,7 +36,7 @@ async function serve(dir) {
                                                                  : {body: raw, gzip: false});
             }
             const {body, gzip} = bodies.get(path);
-            response.writeHead(200, {'Content-Type': types[extname(path)] ?? 'application/octet-stream',
+            response.writeHead(200, {'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream',
                                      'Content-Length': body.length, ...(gzip ? {'Content-Encoding': 'gzip'} : {})});
             response.end(body);
         } catch {
@@ -96,7 +90,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // One cold load: the title's paint time, what had arrived by then, and on a slow link the first words
 // and the moment the program's own title is up.
 async function load(url, link) {
-    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: browserArgs});
+    const browser = await chromium.launch(browserOptions);
     try {
         const context = await browser.newContext({viewport: {width: 1024, height: 768}, serviceWorkers: 'block'});
         const page = await context.newPage();
