@@ -86,10 +86,23 @@ export function control(page, screen, name) {
 
 // A click where the control shows, at its centre, as a player's.
 export async function clickControl(page, screen, name, options = {}) {
-    const box = await control(page, screen, name).boundingBox();
-    if (!box)
-        throw new Error(`${screen}.${name} is not showing`);
+    const box = await boxOf(page, screen, name);
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
+}
+
+// Where a showing control is. The title drawn ahead of the program is replaced by the program's own
+// in one task, between finding an element and measuring it: the element found can be gone when
+// measured, so a control that shows is looked for once more before it is called not showing.
+async function boxOf(page, screen, name) {
+    const target = control(page, screen, name);
+    for (let attempt = 0; attempt < 2; ++attempt) {
+        if (!(await target.isVisible()))
+            await target.waitFor({state: 'visible', timeout: 2000}).catch(() => {});
+        const box = await target.boundingBox();
+        if (box)
+            return box;
+    }
+    throw new Error(`${screen}.${name} is not showing`);
 }
 
 export async function caption(page, screen, name) {
@@ -117,9 +130,7 @@ export function useBrowser() {
 
 // A tap where the control shows, at its centre, as a finger's on a touch screen.
 export async function tapControl(page, screen, name) {
-    const box = await control(page, screen, name).boundingBox();
-    if (!box)
-        throw new Error(`${screen}.${name} is not showing`);
+    const box = await boxOf(page, screen, name);
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
