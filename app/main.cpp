@@ -1,6 +1,7 @@
 // rinne-rescue: start-up only. Builds the program on the Qt host (app/qt/qt_program.h), shows the title
 // screen, and runs until no screen is loaded; or replays a recorded run (see replay_command.h).
 
+#include "app/language_choice.h"
 #include "app/options.h"
 #include "app/qt/qt_program.h"
 #include "app/qt/replay_driver.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (!rinne::parseOptions(argc, argv, options, exitCode))
         return exitCode;
+    // The player's locale, unless the command line names a language; a replay takes the recording's.
+    if (!options.replayPath && !options.language)
+        options.language = &rinne::languageOfLocale(rinne::localeFromEnvironment());
 
     rinne::RunFiles files;
     if (!rinne::openRunFiles(options, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()), files))
@@ -61,6 +65,7 @@ int main(int argc, char** argv)
         app->exec();
         return rinne::reportReplay(*recording, driver.outcome());
     }
+    game.manager.setLanguage(*options.language);
     game.manager.setJournal(files.journal.get());
     game.manager.start("maintitle");
     const int status = app->exec();

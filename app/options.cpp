@@ -10,12 +10,14 @@
 namespace rinne {
 
 const char* const usage =
-    "Usage: rinne-rescue [--scale N] [--seed N] [--speed F] [--record FILE]\n"
+    "Usage: rinne-rescue [--lang ja|en] [--scale N] [--seed N] [--speed F] [--record FILE]\n"
     "       rinne-rescue --replay FILE [--headless | --speed F]\n"
     "\n"
-    "A rescue story in Japanese with seven mini-games, under a thirty-minute game clock.\n"
-    "The game needs no option; --scale is for large screens, the others for testing and replays.\n"
+    "A rescue story with seven mini-games, under a thirty-minute game clock, in Japanese or English.\n"
+    "The game needs no option; --lang and --scale are for players, the others for testing and replays.\n"
     "\n"
+    "  --lang L   play in language L: ja (Japanese, the original) or en (English); without it, the\n"
+    "             first of these the locale asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else ja\n"
     "  --scale N  show every window N times as large (1 to 4), with sharp pictures and text\n"
     "  --seed N   make every reseed of the random source derive from N, so the same seed and\n"
     "             the same clicks at the same times replay the same run\n"
@@ -24,7 +26,8 @@ const char* const usage =
     "             write the run to FILE as it is played, to attach to a problem report\n"
     "  --replay FILE\n"
     "             play a recorded run in the game's windows, at the speed it was recorded at\n"
-    "             or at --speed; exit status 3 if it no longer goes as recorded, 2 if FILE is refused\n"
+    "             or at --speed, in the language it was recorded in; exit status 3 if it no longer\n"
+    "             goes as recorded, 2 if FILE is refused\n"
     "  --headless with --replay: play it without windows, as fast as it goes, and print the\n"
     "             screens visited and how the run ended\n"
     "  --exit-after-first-paint\n"
@@ -55,7 +58,7 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             return false;
         }
         const bool takesValue = arg == "--scale" || arg == "--seed" || arg == "--speed" || arg == "--record" ||
-                                arg == "--replay";
+                                arg == "--replay" || arg == "--lang";
         if (takesValue && i + 1 >= argc)
             return refuse(std::string(arg) + " needs a value (see --help)");
         if (arg == "--scale") {
@@ -73,6 +76,10 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             if (!rt::parseNumber(argv[++i], speed) || speed < 1.0 || speed > 100.0)
                 return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
             options.speed = speed;
+        } else if (arg == "--lang") {
+            options.language = rt::findLanguage(argv[++i]);
+            if (!options.language)
+                return refuse(std::string("--lang takes one of ") + rt::languageCodes() + ", not '" + argv[i] + "'");
         } else if (arg == "--record") {
             options.recordPath = argv[++i];
         } else if (arg == "--replay") {
@@ -90,6 +97,8 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
         conflict = "--headless goes with --replay";
     else if (options.replayPath && (options.recordPath || options.seed))
         conflict = "a replay takes its seed from the recording and records nothing";
+    else if (options.replayPath && options.language)
+        conflict = "a replay plays in the language it was recorded in";
     else if (options.headless && options.speed)
         conflict = "a headless replay runs as fast as it can; --speed is for replays in windows";
     else if (options.headless && options.scale)

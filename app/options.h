@@ -2,6 +2,8 @@
 // The command line of the game, shared by the desktop program and the web page (which turns its
 // address's query into the same words): every wrong use is refused with one line, before any window.
 
+#include "runtime/language.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +15,7 @@ struct Options {
     std::optional<double> speed;
     const char* recordPath = nullptr;
     const char* replayPath = nullptr;
+    const rt::Language* language = nullptr; // --lang; none: the locale's (language_choice.h)
     bool headless = false;
     bool exitAfterFirstPaint = false;
 };

@@ -48,7 +48,8 @@ bool openRunFiles(Options& options, std::uint64_t chosenSeed, RunFiles& files)
     if (options.recordPath) {
         if (!options.seed)
             options.seed = chosenSeed;
-        files.journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0));
+        files.journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0),
+                                              options.language ? *options.language : rt::japanese());
         if (!files.journal) {
             rt::printError("cannot write %s: %s", options.recordPath, std::strerror(errno));
             return false;

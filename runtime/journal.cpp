@@ -47,12 +47,14 @@ std::string journalKindName(JournalKind kind)
     return kindName(kind);
 }
 
-std::string recordingHeader(std::uint64_t seed, double speed)
+std::string recordingHeader(std::uint64_t seed, double speed, const Language& language)
 {
     char text[96];
     std::snprintf(text, sizeof text, "rinne-recording 1\nseed %llu\nspeed %g", static_cast<unsigned long long>(seed),
                   speed);
-    return text;
+    if (&language == &japanese())
+        return text;
+    return text + ("\nlanguage " + std::string(language.code()));
 }
 
 std::string journalLine(const JournalEvent& event)
@@ -89,13 +91,14 @@ std::string journalLine(const JournalEvent& event)
     return line;
 }
 
-std::unique_ptr<JournalFile> JournalFile::open(const char* path, std::uint64_t seed, double speed)
+std::unique_ptr<JournalFile> JournalFile::open(const char* path, std::uint64_t seed, double speed,
+                                               const Language& language)
 {
     std::FILE* file = std::fopen(path, "w");
     if (!file)
         return {};
     std::unique_ptr<JournalFile> journal(new JournalFile(file));
-    journal->writeLine(recordingHeader(seed, speed));
+    journal->writeLine(recordingHeader(seed, speed, language));
     return journal;
 }
 

@@ -6,6 +6,7 @@
 // The text form is described in docs/recording-format.md; the parser is in recording.h.
 
 #include "runtime/controls.h"
+#include "runtime/language.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,7 +44,8 @@ public:
 // The word a line uses for the kind: "click", "box".
 std::string journalKindName(JournalKind kind);
 // The first lines of a recording, and one line per event, each without its newline.
-std::string recordingHeader(std::uint64_t seed, double speed);
+// A run in Japanese, the original, has no language line, as every recording made before there were others.
+std::string recordingHeader(std::uint64_t seed, double speed, const Language& language = japanese());
 std::string journalLine(const JournalEvent& event);
 
 // Writes a recording as the run goes, one flushed line per event, so that a crash or a kill leaves
@@ -53,7 +55,8 @@ std::string journalLine(const JournalEvent& event);
 class JournalFile : public Journal {
 public:
     // Empty (with errno set) when the file cannot be written.
-    static std::unique_ptr<JournalFile> open(const char* path, std::uint64_t seed, double speed);
+    static std::unique_ptr<JournalFile> open(const char* path, std::uint64_t seed, double speed,
+                                             const Language& language = japanese());
     ~JournalFile() override;
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;

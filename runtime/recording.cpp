@@ -149,7 +149,7 @@ private:
 
     std::variant<Recording, RecordingError> finish()
     {
-        if (m_line < firstEventLine + 1)
+        if (m_recording.events.empty())
             return error("the recording ends before its first event");
         return std::move(m_recording);
     }
@@ -191,9 +191,27 @@ private:
             m_recording.speed = value;
             return {};
         }
+        case firstEventLine:
+            if (line.starts_with("language "))
+                return takeLanguage(fields);
+            return takeEvent(fields);
         default:
             return takeEvent(fields);
         }
+    }
+
+    std::optional<std::string> takeLanguage(Fields& fields)
+    {
+        fields.word();
+        const auto code = fields.word();
+        if (!code || !fields.atEnd())
+            return "expected 'language L' with one language code L";
+        m_recording.language = findLanguage(*code);
+        if (!m_recording.language)
+            return "the run was played in '" + std::string(*code) + "', which this build does not have (it has " +
+                   languageCodes() + ")";
+        m_recording.eventsFrom = firstEventLine + 1;
+        return {};
     }
 
     std::optional<std::string> takeEvent(Fields& fields)

@@ -6,6 +6,7 @@
 //   rinne-recording 1          the format's version
 //   seed 8231                  the random source's seed
 //   speed 1                    the --speed it was played at (game time is what the lines hold)
+//   language en                the language it was played in; without this line, Japanese
 //   0 start maintitle          then one event a line: game time in ms, kind, what it concerns
 //   0 show maintitle
 //   4210 click maintitle Command1
@@ -32,7 +33,7 @@
 namespace rt {
 
 constexpr int recordingVersion = 1;
-// Events start on this line; event i is on line i + firstEventLine.
+// Events start on this line in a recording without a language line, a line later in one with it.
 constexpr int firstEventLine = 4;
 // What a file may hold at most; the parser stops at the first line over either limit, so memory stays
 // in proportion to the limits whatever the file.
@@ -44,6 +45,9 @@ struct RecordingLimits {
 struct Recording {
     std::uint64_t seed = 0;
     double speed = 1.0;
+    const Language* language = &japanese();
+    // Event i is on line i + eventsFrom.
+    int eventsFrom = firstEventLine;
     RecordedEvents events;
 };
 

@@ -49,6 +49,7 @@ ReplayScript::ReplayScript(const Recording& recording, ScreenManager& manager)
     : m_recording(recording), m_manager(manager)
 {
     moveTo(0);
+    m_manager.setLanguage(*m_recording.language);
     m_manager.setJournal(this);
 }
 

@@ -48,7 +48,8 @@ struct ReplayOutcome {
 
 class ReplayScript : public Journal {
 public:
-    // The recording must outlive the script; the script installs itself as the manager's journal.
+    // The recording must outlive the script; the script installs itself as the manager's journal and
+    // sets the manager's language to the recording's, as the run was played (its boxes' texts are compared).
     ReplayScript(const Recording& recording, ScreenManager& manager);
     ~ReplayScript() override;
     ReplayScript(const ReplayScript&) = delete;
@@ -75,7 +76,7 @@ private:
     // valid until the script moves on to the next one.
     const JournalEvent* next() const;
     void divergeAtNext(const std::string& reason);
-    int nextLine() const { return static_cast<int>(m_cursor) + firstEventLine; }
+    int nextLine() const { return static_cast<int>(m_cursor) + m_recording.eventsFrom; }
     void moveTo(std::size_t cursor);
     std::optional<std::string> whyNotDelivered(const JournalEvent& event) const;
 

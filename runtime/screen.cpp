@@ -14,7 +14,7 @@ std::unique_ptr<Control> makeControl(Screen& screen, const ControlDesign& design
     switch (design.kind) {
     case ControlKind::Label: {
         auto control = std::make_unique<Label>(screen, design.name, design.index);
-        control->setCaption(design.caption);
+        control->setCaption(std::string(screen.translated(design.caption)));
         control->setFont(design.font);
         control->setBackColor(design.backColor);
         control->setForeColor(design.foreColor);
@@ -25,7 +25,7 @@ std::unique_ptr<Control> makeControl(Screen& screen, const ControlDesign& design
     }
     case ControlKind::CommandButton: {
         auto control = std::make_unique<CommandButton>(screen, design.name, design.index);
-        control->setCaption(design.caption);
+        control->setCaption(std::string(screen.translated(design.caption)));
         control->setEnabled(design.enabled);
         control->setFont(design.font);
         control->setRect(design.rect);
@@ -70,6 +70,7 @@ const char* kindName(ControlKind kind)
 Screen::Screen(ScreenManager& manager, std::string name, WindowDesign window, const Layout& layout)
     : m_manager(manager), m_name(std::move(name)), m_window(std::move(window))
 {
+    m_window.caption = translated(m_window.caption);
     for (const ControlDesign& design : layout) {
         auto control = makeControl(*this, design);
         control->setVisible(design.visible);
@@ -191,7 +192,17 @@ void Screen::unloadOther(std::string_view name)
 
 void Screen::msgBox(const BoxMessage& message)
 {
-    m_manager.messageBox(*this, std::string(message.text), std::string(message.title));
+    m_manager.messageBox(*this, std::string(translated(message.text)), std::string(translated(message.title)));
+}
+
+std::string_view Screen::translated(std::string_view original) const
+{
+    return language().translate(original, m_name);
+}
+
+const Language& Screen::language() const
+{
+    return m_manager.language();
 }
 
 RandomSource& Screen::random()

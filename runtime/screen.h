@@ -20,6 +20,7 @@
 namespace rt {
 
 class ScreenManager;
+class Language;
 
 // What a message box says. One value rather than two strings, so that a call cannot swap the title and
 // the text; write it with designated initialisers: {.title = "バトル", .text = "特殊攻撃、発動！！！"}.
@@ -83,6 +84,9 @@ public:
     // screen's other timers keep ticking meanwhile (see ScreenManager).
     void msgBox(const BoxMessage& message);
     RandomSource& random();
+    // A text as this screen shows it in the game's language (see Language::translate).
+    std::string_view translated(std::string_view original) const;
+    const Language& language() const;
 
     virtual void formLoad() {}
     virtual void formUnload() {}

@@ -322,7 +322,7 @@ void ScreenManager::messageBox(Screen& from, const std::string& text, const std:
     // nothing more of the player.
     if (!from.isAlive() || m_ended)
         return;
-    const std::string shownTitle = title.empty() ? std::string(programTitle) : title;
+    const std::string shownTitle = title.empty() ? std::string(m_language->translate(programTitle)) : title;
     if (m_journal) {
         JournalEvent box;
         box.ms = nowMs();

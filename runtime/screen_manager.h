@@ -9,6 +9,7 @@
 // waited in a message box): the screen object then stays alive, with its window gone and its timers
 // stopped, until the outermost event that is running has returned.
 
+#include "runtime/language.h"
 #include "runtime/screen.h"
 #include "runtime/timer_schedule.h"
 
@@ -83,6 +84,11 @@ public:
     // none). It must outlive the manager or be taken away first.
     void setJournal(Journal* journal) { m_journal = journal; }
 
+    // The language every screen loaded from now on shows its texts in; Japanese until set. A host sets
+    // it once, before the start.
+    void setLanguage(const Language& language) { m_language = &language; }
+    const Language& language() const { return *m_language; }
+
 private:
     friend class Screen;
     friend class Timer;
@@ -115,6 +121,7 @@ private:
     bool m_ended = false;
     std::optional<std::int64_t> m_inputMs;
     Journal* m_journal = nullptr;
+    const Language* m_language = &japanese();
 };
 
 // The title message boxes show when they are given none.

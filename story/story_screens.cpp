@@ -4,6 +4,7 @@
 #include "story/story_text.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,11 +69,24 @@ std::vector<MessageScreenDesign> makeDesigns()
     };
 }
 
-std::shared_ptr<const StoryText> loadStoryText(std::string_view name)
+// The screen's text in every language the game is built in: the same lines, marks and pages, each
+// line translated whole (a line's words never move to another line, so the pages turn where they do in
+// Japanese).
+using StoryTexts = std::map<const rt::Language*, std::shared_ptr<const StoryText>>;
+
+StoryTexts loadStoryText(std::string_view name)
 {
     const std::string_view source = embeddedStoryText(name);
     RT_CHECK(!source.empty(), "no story text is built in for %.*s", static_cast<int>(name.size()), name.data());
-    return std::make_shared<const StoryText>(parseStoryText(source));
+    const StoryText original = parseStoryText(source);
+    StoryTexts texts;
+    for (const rt::Language* language : rt::builtInLanguages()) {
+        StoryText text = original;
+        for (StoryLine& line : text.lines)
+            line.text = language->translate(line.text, name);
+        texts.emplace(language, std::make_shared<const StoryText>(std::move(text)));
+    }
+    return texts;
 }
 
 } // namespace
@@ -95,13 +109,13 @@ const MessageScreenDesign& storyScreenDesign(std::string_view name)
 rt::ScreenEntry storyScreen(const char* name)
 {
     const MessageScreenDesign& design = storyScreenDesign(name);
-    std::shared_ptr<const StoryText> text = loadStoryText(name);
+    StoryTexts texts = loadStoryText(name);
     std::vector<std::string> exits;
     if (*design.nextScreen != '\0')
         exits.push_back(design.nextScreen);
     return {name,
-            [&design, text](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
-                return std::make_unique<MessageScreen>(manager, design, text);
+            [&design, texts = std::move(texts)](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+                return std::make_unique<MessageScreen>(manager, design, texts.at(&manager.language()));
             },
             std::move(exits), false};
 }

@@ -11,9 +11,9 @@
 namespace qthost {
 namespace {
 
-QString resourcePath(const rt::PictureInfo& picture, int scale)
+QString resourcePath(const rt::PictureInfo& picture, int scale, const rt::Language& language = rt::japanese())
 {
-    const QString name = QString::fromStdString(picture.name);
+    const QString name = QString::fromStdString(language.pictureName(picture.name));
     if (scale == 1)
         return QStringLiteral(":/pictures/%1.gif").arg(name);
     return QStringLiteral(":/pictures/%1@%2x.gif").arg(name).arg(scale);
@@ -26,17 +26,21 @@ PictureCache::PictureCache()
     // Not the 2x set: looking a file up reads its first bytes, and the 2x set would then take its place
     // in memory (a megabyte) on every screen; tests/qt_pictures proves it complete instead.
     for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-        RT_CHECK(QFile::exists(resourcePath(info, 1)), "picture %s is missing from the program", info.name.c_str());
+        for (const rt::Language* language : rt::builtInLanguages()) {
+            RT_CHECK(QFile::exists(resourcePath(info, 1, *language)), "picture %s is missing from the program",
+                     language->pictureName(info.name).c_str());
+        }
     }
 }
 
-QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio)
+QPixmap loadPicture(rt::Picture picture, qreal devicePixelRatio, const rt::Language& language)
 {
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    const QString path = resourcePath(*picture, scale, language);
     // Not QPixmap(path): that keeps a copy in QPixmapCache, up to ten megabytes of pictures the host
     // has already let go.
-    QPixmap decoded = QPixmap::fromImage(QImage(resourcePath(*picture, scale)));
-    RT_CHECK(!decoded.isNull(), "picture %s does not decode", qPrintable(resourcePath(*picture, scale)));
+    QPixmap decoded = QPixmap::fromImage(QImage(path));
+    RT_CHECK(!decoded.isNull(), "picture %s does not decode", qPrintable(path));
     decoded.setDevicePixelRatio(scale);
     return decoded;
 }
@@ -47,9 +51,17 @@ QPixmap PictureCache::pixmap(rt::Picture picture)
     if (found == m_pixmaps.end()) {
         // The highest ratio of all screens: a window moved to a lower one draws the picture reduced,
         // which stays sharp, where the other way round it would blur.
-        found = m_pixmaps.insert(picture, loadPicture(picture, qApp->devicePixelRatio()));
+        found = m_pixmaps.insert(picture, loadPicture(picture, qApp->devicePixelRatio(), *m_language));
     }
     return *found;
+}
+
+void PictureCache::setLanguage(const rt::Language& language)
+{
+    if (m_language == &language)
+        return;
+    m_language = &language;
+    m_pixmaps.clear();
 }
 
 void PictureCache::keepOnly(const QSet<rt::Picture>& wanted)

@@ -69,6 +69,8 @@ QWidget* QtHost::widget(const rt::Control& control) const
 
 QPixmap QtHost::pixmap(rt::Picture picture)
 {
+    if (m_manager)
+        m_pictures.setLanguage(m_manager->language());
     return m_pictures.pixmap(picture);
 }
 
@@ -101,6 +103,7 @@ void QtHost::reconsiderPictures()
         for (rt::Picture picture : rt::picturesAtOpening(m_manager->entry(screen)))
             wanted.insert(picture);
     }
+    m_pictures.setLanguage(m_manager->language());
     m_pictures.keepOnly(wanted);
 }
 

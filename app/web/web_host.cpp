@@ -207,7 +207,8 @@ void WebHost::controlChanged(rt::Control& control)
     case rt::ControlKind::Image: {
         const auto& image = static_cast<const rt::Image&>(control);
         const rt::Picture picture = image.picture();
-        page::setImage(id, pixelRect(image.rect()), image.visible(), picture ? picture->name : std::string(),
+        page::setImage(id, pixelRect(image.rect()), image.visible(),
+                       picture ? m_manager->language().pictureName(picture->name) : std::string(),
                        picture ? picture->widthPx : 0, picture ? picture->heightPx : 0);
         break;
     }

@@ -36,7 +36,7 @@ std::string picturesAheadTable(const rt::ScreenManager& manager)
         table += entry.name;
         for (const std::string& after : entry.exits) {
             for (rt::Picture picture : rt::picturesAtOpening(manager.entry(after)))
-                table += ' ' + picture->name;
+                table += ' ' + manager.language().pictureName(picture->name);
         }
         table += '\n';
     }
@@ -66,6 +66,8 @@ int play(int argc, char** argv)
     rt::SeededRandom random(wallClockMs, options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());
     host.attach(manager);
+    // The page always names the language (from its address or the browser's); a replay takes the recording's.
+    manager.setLanguage(recording ? *recording->language : options.language ? *options.language : rt::japanese());
     rinne_pictures_ahead(picturesAheadTable(manager).c_str());
     if (recording)
         return rinne::reportReplay(*recording, host.replay(*recording));

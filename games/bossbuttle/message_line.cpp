@@ -1,5 +1,6 @@
 #include "games/bossbuttle/message_line.h"
 
+#include "runtime/screen.h"
 #include "runtime/timer_chain.h"
 
 #include <utility>
@@ -22,7 +23,7 @@ MessageLine::MessageLine(rt::Label& message, rt::Timer& turntimer, rt::Timer& me
 
 void MessageLine::say(std::string line)
 {
-    m_pending = std::move(line);
+    m_pending = m_message.screen().translated(line);
     m_showTimer.setEnabled(true);
 }
 

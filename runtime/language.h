@@ -1,0 +1,55 @@
+#pragma once
+// The languages the game is built in. Japanese is the original: its texts are the ones the sources
+// hold, and a translation is looked up by that Japanese. Every other language is compiled in from
+// po/<code>.po (tools/i18n/compile_catalogues.py), so nothing is read at run time.
+//
+// Screens translate where a text enters the game (a layout's caption, a window caption, a box, a story
+// line, a battle line), never where the game reads it back: what the game compares is numbers and names.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+struct Translation {
+    std::string_view context; // the screen whose wording differs from the others'; empty for every screen
+    std::string_view original;
+    std::string_view text;
+};
+
+class Language {
+public:
+    // `messages` sorted by context, then original, byte by byte; `pictures` sorted likewise.
+    Language(std::string_view code, std::span<const Translation> messages, std::span<const std::string_view> pictures);
+
+    std::string_view code() const { return m_code; }
+    bool isOriginal() const { return m_messages.empty() && m_pictures.empty(); }
+    // The text as `screen` shows it in this language: the screen's own wording where it has one, else
+    // the common one, else the original unchanged (numbers, names and blanks have nothing to translate).
+    std::string_view translate(std::string_view original, std::string_view screen = {}) const;
+    // The picture drawn again in this language, if there is one: "en/maintitle_Image1"; else `name`.
+    std::string pictureName(std::string_view name) const;
+
+private:
+    const Translation* find(std::string_view context, std::string_view original) const;
+
+    std::string_view m_code;
+    std::span<const Translation> m_messages;
+    std::span<const std::string_view> m_pictures;
+};
+
+// The original, Japanese.
+const Language& japanese();
+// Every language the game is built in, Japanese first.
+std::vector<const Language*> builtInLanguages();
+// nullptr when the game is not built in that language.
+const Language* findLanguage(std::string_view code);
+// The built-in codes as one line for a message: "ja, en".
+std::string languageCodes();
+
+// The translated languages, generated from po/LINGUAS.
+const std::vector<Language>& translatedLanguages();
+
+} // namespace rt
