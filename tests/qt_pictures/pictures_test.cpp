@@ -44,21 +44,24 @@ TEST(QtPictures, EveryCataloguedPictureDecodesAtItsCataloguedSize)
 }
 
 // On a screen of more than one device pixel per pixel the 2x rendering is drawn, at the same size in
-// pixels; a ratio between 1 and 2 reduces it rather than enlarging the 1x one.
-TEST(QtPictures, EveryPictureKeepsItsSizeAndGainsPixelsOnHiDpiScreens)
+// pixels; a ratio between 1 and 2 reduces it rather than enlarging the 1x one. A picture drawn again in
+// another language takes the place of the original in the same layout, so it has the original's size.
+TEST(QtPictures, EveryPictureKeepsItsSizeAndGainsPixelsOnHiDpiScreensInEveryLanguage)
 {
     ensureApplication();
     const struct {
         qreal screenRatio;
         int scale;
     } cases[] = {{1.0, 1}, {1.25, 2}, {2.0, 2}, {3.0, 2}};
-    for (const auto& c : cases) {
-        for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-            SCOPED_TRACE(info.name + " on a screen of ratio " + std::to_string(c.screenRatio));
-            const QPixmap drawn = qthost::loadPicture(&info, c.screenRatio);
-            EXPECT_EQ(drawn.devicePixelRatio(), c.scale);
-            EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(info.widthPx, info.heightPx));
-            EXPECT_EQ(drawn.size(), QSize(info.widthPx * c.scale, info.heightPx * c.scale));
+    for (const rt::Language* language : rt::builtInLanguages()) {
+        for (const auto& c : cases) {
+            for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
+                SCOPED_TRACE(language->pictureName(info.name) + " on a screen of ratio " + std::to_string(c.screenRatio));
+                const QPixmap drawn = qthost::loadPicture(&info, c.screenRatio, *language);
+                EXPECT_EQ(drawn.devicePixelRatio(), c.scale);
+                EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(info.widthPx, info.heightPx));
+                EXPECT_EQ(drawn.size(), QSize(info.widthPx * c.scale, info.heightPx * c.scale));
+            }
         }
     }
 }

@@ -43,7 +43,7 @@ inline std::string snapshot(const rt::JournalEvent& event, rt::ScreenManager& ma
 class RecordingSink : public rt::Journal {
 public:
     RecordingSink(rt::ScreenManager& manager, std::uint64_t seed)
-        : m_manager(manager), text(rt::recordingHeader(seed, 1.0) + '\n')
+        : m_manager(manager), text(rt::recordingHeader(seed, 1.0, manager.language()) + '\n')
     {
         m_manager.setJournal(this);
     }
@@ -93,10 +93,11 @@ inline void playTheGames(rt::Simulation& sim)
 
 // From the title, by clicks, reading each box for a second and a half; the last window is closed at the
 // end (the last picture, or the game-over screen).
-inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length)
+inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length, const rt::Language& language = rt::japanese())
 {
     using namespace testing_support;
     auto sim = rt::Simulation::seededAsTheGame(rinne::gameScreens(), seed);
+    sim->manager().setLanguage(language);
     RecordingSink sink(sim->manager(), seed);
     sim->setMessageBoxDelay(1500);
     sim->start("maintitle");

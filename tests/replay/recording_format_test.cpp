@@ -27,6 +27,13 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
         {"no seed", "rinne-recording 1\nseed x\n", 2, "seed N"},
         {"speed out of range", "rinne-recording 1\nseed 5\nspeed 0\n", 3, "speed F"},
         {"header only", header, 4, "ends before its first event"},
+        {"header and language only", header + "language en\n", 5, "ends before its first event"},
+        {"a language the build lacks", header + "language xx\n0 start maintitle\n", 4,
+         "played in 'xx', which this build does not have (it has ja, en)"},
+        {"a language with no code", header + "language \n0 start maintitle\n", 4, "'language L'"},
+        {"two languages", header + "language en ja\n0 start maintitle\n", 4, "'language L'"},
+        {"a language line after the first event", header + "0 start maintitle\nlanguage en\n", 5, "game time"},
+        {"an event error after a language line", header + "language en\n0 start nowhere\n", 5, "unknown screen"},
         {"unknown screen", header + "0 start nowhere\n", 4, "unknown screen 'nowhere'"},
         {"unknown control", header + "0 start maintitle\n5 click maintitle Nope\n", 5,
          "unknown control 'Nope' on screen maintitle"},
@@ -95,15 +102,21 @@ TEST(RecordingFormat, WrittenLinesReadBackAsTheSameEvents)
                  .title = "ゲーム \"オーバー\"", .text = "a\\b\nc\td\r"};
     events[5] = {.ms = 41, .kind = rt::JournalKind::BoxClosed, .screen = {}, .control = {}, .index = rt::notAnArray,
                  .title = {}, .text = {}};
-    std::string text = rt::recordingHeader(18446744073709551615ull, 2.5) + '\n';
-    for (const rt::JournalEvent& event : events)
-        text += rt::journalLine(event) + '\n';
-    const auto parsed = parse(text);
-    ASSERT_TRUE(std::holds_alternative<rt::Recording>(parsed)) << std::get<rt::RecordingError>(parsed).reason;
-    const rt::Recording& recording = std::get<rt::Recording>(parsed);
-    EXPECT_EQ(recording.seed, 18446744073709551615ull);
-    EXPECT_EQ(recording.speed, 2.5);
-    EXPECT_EQ(recording.events, events);
+    // Japanese, the original, writes no language line, as every recording before there was another.
+    for (const rt::Language* language : rt::builtInLanguages()) {
+        SCOPED_TRACE(std::string(language->code()));
+        std::string text = rt::recordingHeader(18446744073709551615ull, 2.5, *language) + '\n';
+        EXPECT_EQ(text.find("language"), language == &rt::japanese() ? std::string::npos : text.find("\nlanguage ") + 1);
+        for (const rt::JournalEvent& event : events)
+            text += rt::journalLine(event) + '\n';
+        const auto parsed = parse(text);
+        ASSERT_TRUE(std::holds_alternative<rt::Recording>(parsed)) << std::get<rt::RecordingError>(parsed).reason;
+        const rt::Recording& recording = std::get<rt::Recording>(parsed);
+        EXPECT_EQ(recording.seed, 18446744073709551615ull);
+        EXPECT_EQ(recording.speed, 2.5);
+        EXPECT_EQ(recording.language, language);
+        EXPECT_EQ(recording.events, events);
+    }
 }
 
 } // namespace

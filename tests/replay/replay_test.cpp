@@ -162,4 +162,39 @@ TEST(Replay, AnotherSeedDivergesAtTheFirstDrawThatDiffers)
     EXPECT_LT(replayed.outcome.eventsPlayed, static_cast<std::int64_t>(wholeRun().snapshots.size()));
 }
 
+// A run replays in the language it was played in: its boxes' texts are compared, so the same clicks in
+// another language part at the first box. A recording without a language line is Japanese.
+TEST(Replay, PlaysInTheLanguageItWasRecordedIn)
+{
+    const rt::Language* english = rt::findLanguage("en");
+    ASSERT_NE(english, nullptr);
+    const RecordedRun inEnglish = recordScriptedRun(3, RunLength::Whole, *english);
+    const std::vector<std::string> englishLines = splitLines(inEnglish.text);
+    ASSERT_EQ(englishLines[3], "language en");
+    std::vector<std::string> withoutLanguage = englishLines;
+    withoutLanguage.erase(withoutLanguage.begin() + 3);
+    std::vector<std::string> japaneseMarkedEnglish = splitLines(wholeRun().text);
+    japaneseMarkedEnglish.insert(japaneseMarkedEnglish.begin() + 3, "language en");
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        bool diverges; // at the first box
+    } cases[] = {
+        {"an English recording", englishLines, false},
+        {"an English recording without its language line", withoutLanguage, true},
+        {"a Japanese recording marked English", japaneseMarkedEnglish, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Replayed replayed = replay(joinLines(c.lines));
+        if (!c.diverges) {
+            EXPECT_EQ(replayed.outcome.ending, ReplayOutcome::Ending::ProgramEnded);
+            EXPECT_EQ(replayed.snapshots, inEnglish.snapshots);
+            continue;
+        }
+        ASSERT_TRUE(replayed.outcome.divergence.has_value());
+        EXPECT_EQ(replayed.outcome.divergence->line, static_cast<int>(lineOf(c.lines, " box ") + 1));
+    }
+}
+
 } // namespace

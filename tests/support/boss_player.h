@@ -42,11 +42,12 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
             return BossResult::TimeUp;
         }
         rt::Screen& battle = sim.screen("bossbuttle");
-        // Each line stays 1.5 s, so a player who looks more often than that sees them all.
+        // Each line stays 1.5 s, so a player who looks more often than that sees them all, in the
+        // language the game is played in.
         const std::string& line = battle.label("message").caption();
-        if (line == "敵は構えている")
+        if (line == battle.translated("敵は構えている"))
             bossBraced = true;
-        else if (line == "特殊攻撃を仕掛けてきた")
+        else if (line == battle.translated("特殊攻撃を仕掛けてきた"))
             bossBraced = false;
         if (battle.button("Command5").visible()) {
             sim.click("bossbuttle", "Command5");
