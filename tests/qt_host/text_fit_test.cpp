@@ -2,7 +2,7 @@
 // find: a label cuts off what its rectangle cannot hold, so a line one glyph too long loses its end on
 // every showing. The story lines are measured by the story checker; this covers every other label's
 // design caption and the lines the battle writes into its message label. Numbers are left out: how wide
-// a counter grows depends on play.
+// a counter grows depends on play. Every language the game is built in is measured.
 
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
@@ -63,36 +63,45 @@ void expectFits(const Label& label, const std::string& text)
 TEST(TextFit, EveryDesignCaptionFitsItsLabelInBothFaces)
 {
     testing_support::qtApplication();
-    Simulation sim(rinne::gameScreens());
-    int measured = 0;
-    for (const ScreenEntry& entry : rinne::gameScreens()) {
-        if (entry.name == "sozai")
-            continue; // never shown: its labels only store colours
-        sim.manager().loadScreen(entry.name);
-        for (const Control* control : sim.screen(entry.name).controls()) {
-            if (control->kind() != ControlKind::Label)
-                continue;
-            const auto& label = static_cast<const Label&>(*control);
-            if (label.caption().empty() || isNumber(label.caption()))
-                continue;
-            expectFits(label, label.caption());
-            ++measured;
+    for (const Language* language : builtInLanguages()) {
+        SCOPED_TRACE(std::string(language->code()));
+        Simulation sim(rinne::gameScreens());
+        sim.manager().setLanguage(*language);
+        int measured = 0;
+        for (const ScreenEntry& entry : rinne::gameScreens()) {
+            if (entry.name == "sozai")
+                continue; // never shown: its labels only store colours
+            sim.manager().loadScreen(entry.name);
+            for (const Control* control : sim.screen(entry.name).controls()) {
+                if (control->kind() != ControlKind::Label)
+                    continue;
+                const auto& label = static_cast<const Label&>(*control);
+                if (label.caption().empty() || isNumber(label.caption()))
+                    continue;
+                expectFits(label, label.caption());
+                ++measured;
+            }
+            sim.manager().unloadScreen(entry.name);
         }
-        sim.manager().unloadScreen(entry.name);
+        EXPECT_GT(measured, 20) << "the captions were not found";
     }
-    EXPECT_GT(measured, 20) << "the captions were not found";
 }
 
 TEST(TextFit, EveryBattleLineReadsWholeOnTheMessageLine)
 {
     testing_support::qtApplication();
-    Simulation sim(rinne::gameScreens());
-    sim.manager().loadScreen("bossbuttle");
-    const Label& message = sim.screen("bossbuttle").label("message");
-    for (const char* line : rinne::boss::heroineLines)
-        expectFits(message, line);
-    for (const char* line : rinne::boss::enemyLines)
-        expectFits(message, line);
+    for (const Language* language : builtInLanguages()) {
+        SCOPED_TRACE(std::string(language->code()));
+        Simulation sim(rinne::gameScreens());
+        sim.manager().setLanguage(*language);
+        sim.manager().loadScreen("bossbuttle");
+        Screen& battle = sim.screen("bossbuttle");
+        const Label& message = battle.label("message");
+        for (const char* line : rinne::boss::heroineLines)
+            expectFits(message, std::string(battle.translated(line)));
+        for (const char* line : rinne::boss::enemyLines)
+            expectFits(message, std::string(battle.translated(line)));
+    }
 }
 
 } // namespace

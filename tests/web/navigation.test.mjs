@@ -90,6 +90,8 @@ describe('options in the address', () => {
         ['?speed=500', "rinne-rescue: --speed takes a number from 1 to 100, not '500'"],
         ['?seed=-4', "rinne-rescue: --seed takes a whole number, not '-4'"],
         ['?seed=', "rinne-rescue: --seed takes a whole number, not ''"],
+        ['?lang=xx', "rinne-rescue: --lang takes one of ja, en, not 'xx'"],
+        ['?lang=', "rinne-rescue: --lang takes one of ja, en, not ''"],
     ];
     for (const [query, line] of refused) {
         test(`${query} is named on the page and the game does not start`, async () => {

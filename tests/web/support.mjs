@@ -44,7 +44,7 @@ export async function serve(dir = pageDir, port = 0) {
 
 export const browserOptions = {
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    args: ['--lang=ja', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
 };
 
@@ -52,8 +52,9 @@ export async function launch({width = 1024, height = 768, deviceScaleFactor = 1}
     const browser = await chromium.launch(browserOptions);
     // No offline worker: a test's page.route must see every request the page makes (offline.test.mjs
     // has the worker's own tests).
+    // Japanese, the page's original, whatever the machine's locale (a test in another language says so).
     const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor, acceptDownloads: true,
-                                              serviceWorkers: 'block'});
+                                              serviceWorkers: 'block', locale: 'ja-JP'});
     return {browser, context};
 }
 

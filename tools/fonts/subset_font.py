@@ -5,7 +5,8 @@ Usage: subset_font.py [--family NAME] FONT OUTPUT SOURCE...
 OUTPUT ending in .woff2 is for the web page; .ttf is built into the desktop program, where a face of a
 few hundred glyphs costs the process a fraction of the pages the whole 4 MB file does as its glyphs are
 drawn. --family renames the face, so that it never stands in for the installed one of the same name.
-Every character of every SOURCE file (the story text, the screens' code, the page's own files) is kept,
+Every character of every SOURCE file (the story text, the screens' code, the page's own files, the
+translations in po/*.po) is kept,
 with printable ASCII and the full-width digits and signs a counter or message may build at run time.
 Outlines, hinting and metrics are kept as they are: text looks the same in either face.
 """
@@ -21,7 +22,7 @@ def characters(paths):
     kept |= set('　、。・ー「」『』（）！？…×')
     for path in paths:
         for file in sorted(Path(path).rglob('*')) if Path(path).is_dir() else [Path(path)]:
-            if file.is_file() and file.suffix in {'.txt', '.cpp', '.h', '.html', '.js'}:
+            if file.is_file() and file.suffix in {'.txt', '.cpp', '.h', '.html', '.js', '.po'}:
                 kept |= set(file.read_text(encoding='utf-8'))
     return ''.join(sorted(c for c in kept if c.isprintable() or c == '\u3000'))
 

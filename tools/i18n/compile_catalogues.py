@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from messages import read_po  # noqa: E402
+from messages import read_po, write_if_changed  # noqa: E402
 
 
 def languages(po_dir):
@@ -84,16 +84,7 @@ def main(argv):
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
     po_dir, pictures_dir, output = argv
-    text = generate(po_dir, pictures_dir)
-    previous = None
-    if os.path.exists(output):
-        with open(output, encoding="utf-8") as f:
-            previous = f.read()
-    # Rewritten only on change, so a rebuild does not recompile what did not change.
-    if previous != text:
-        os.makedirs(os.path.dirname(output), exist_ok=True)
-        with open(output, "w", encoding="utf-8") as f:
-            f.write(text)
+    write_if_changed(output, generate(po_dir, pictures_dir))
     return 0
 
 

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cpp_texts  # noqa: E402
 import other_texts  # noqa: E402
-from messages import Message, write_template  # noqa: E402
+from messages import Message, write_if_changed, write_template  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TEMPLATE = os.path.join(ROOT, "po", "rinne-rescue.pot")
@@ -65,9 +65,7 @@ def main(argv):
                 print("po/rinne-rescue.pot is out of date: run tools/i18n/make_template.py", file=sys.stderr)
                 return 1
         return 0
-    os.makedirs(os.path.dirname(TEMPLATE), exist_ok=True)
-    with open(TEMPLATE, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(TEMPLATE, text)
     return 0
 
 

@@ -5,6 +5,7 @@ another language); it is shown at one or more sites, each with the room it has t
 template tells the translator and the catalogue check measures.
 """
 
+import os
 import re
 import unicodedata
 from dataclasses import dataclass, field
@@ -208,3 +209,15 @@ def write_template(messages):
         out.append("msgid " + po_quote(message.msgid))
         out.append('msgstr ""')
     return "\n".join(out) + "\n"
+
+
+def write_if_changed(path, text):
+    """Writes text to path unless it holds it already, so a build that runs the writer again rebuilds
+    nothing that did not change."""
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)

@@ -11,6 +11,12 @@
 
 namespace shots {
 
+const rt::Language*& shotLanguage()
+{
+    static const rt::Language* language = &rt::japanese();
+    return language;
+}
+
 rt::Screen* Game::shown() const
 {
     for (rt::Screen* screen : manager.loadedScreens()) {

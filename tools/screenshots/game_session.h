@@ -18,11 +18,15 @@ namespace shots {
 constexpr double shotSpeed = 10.0;
 constexpr std::uint64_t shotSeed = 13;
 
+// The language every game of the shots is played in (--lang); Japanese unless set.
+const rt::Language*& shotLanguage();
+
 // A fresh game, started at `first`: the program a player runs, at the shots' seed.
 struct Game : qthost::QtProgram<rt::SeededRandom> {
     explicit Game(const char* first, double speed = shotSpeed)
         : QtProgram(rinne::gameScreens(), speed, [] { return shotSeed; }, shotSeed)
     {
+        manager.setLanguage(*shotLanguage());
         manager.start(first);
     }
     // The one screen loaded besides the area select, if any.

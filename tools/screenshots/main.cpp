@@ -3,7 +3,7 @@
 // button as a player would, waits until the screen shows what the shot is for (a game's title card
 // gone, a story page typed out), and grabs the window.
 //
-//   rinne-screenshots [--out DIR] [--moments FILE]      (default: docs)
+//   rinne-screenshots [--out DIR] [--moments FILE] [--lang ja|en]      (default: docs, ja)
 //
 // With --moments it shoots the moments in play FILE lists instead (each game after a few moves: the
 // browser tests compare the web page with them; moments.cpp).
@@ -112,8 +112,11 @@ int main(int argc, char** argv)
             outDir = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--moments") == 0 && i + 1 < argc) {
             momentsFile = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && rt::findLanguage(argv[i + 1])) {
+            shots::shotLanguage() = rt::findLanguage(argv[++i]);
         } else {
-            std::fprintf(stderr, "Usage: rinne-screenshots [--out DIR] [--moments FILE]\n");
+            std::fprintf(stderr, "Usage: rinne-screenshots [--out DIR] [--moments FILE] [--lang %s]\n",
+                         rt::languageCodes().c_str());
             return 2;
         }
     }

@@ -101,8 +101,9 @@ function fetchAhead(screen) {
     }
 }
 
-// ?seed=N&speed=F, as --seed N --speed F; anything the desktop refuses is refused the same way. A
-// replay takes its seed from the recording, so only the speed goes with it.
+// ?seed=N&speed=F, as --seed N --speed F, and the page's language (page_language.js) as --lang;
+// anything the desktop refuses is refused the same way. A replay takes its seed and language from the
+// recording, so only the speed goes with it.
 function argumentsFromQuery(replay) {
     const query = new URLSearchParams(location.search);
     const args = [];
@@ -110,6 +111,8 @@ function argumentsFromQuery(replay) {
         if (query.has(name))
             args.push('--' + name, query.get(name));
     }
+    if (!replay)
+        args.push('--lang', pageLanguage);
     return args;
 }
 
@@ -247,7 +250,8 @@ document.getElementById('open').addEventListener('change', async (event) => {
 
 document.getElementById('again').addEventListener('click', () => start(null));
 
-start(null, drawTitle()).then(() => {
+// The title drawn ahead is the Japanese one the page was built with.
+start(null, pageLanguage === 'ja' ? drawTitle() : null).then(() => {
     // Kept for a visit without the server once this one has run (sw.js).
     if ('serviceWorker' in navigator && current.module)
         navigator.serviceWorker.register('sw.js').catch(() => {});
