@@ -3,7 +3,7 @@
 // refused with the other options of the address (navigation.test.mjs).
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, open, useBrowser, waitForScreen, windowOf} from './support.mjs';
+import {caption, clickControl, control, open, useBrowser, waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -20,9 +20,8 @@ describe('?lang=en', () => {
         assert.doesNotMatch(await page.locator('#bar').innerText(), japanese);
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');
-        // The first line has typed whole once the second has begun.
-        await page.waitForFunction(() => document.querySelector('.window[data-screen="mesarea1"] [data-control="meslabel1(1)"]')
-            ?.textContent.trim().length > 0);
+        // The first page typed whole: NEXT PAGE shows.
+        await control(page, 'mesarea1', 'Command2').waitFor({state: 'visible', timeout: 30000});
         const lines = await windowOf(page, 'mesarea1').locator('[data-control^="meslabel1"]').allTextContents();
         assert.ok(lines[0].trim().length > 0, 'the story has begun');
         for (const line of lines)
