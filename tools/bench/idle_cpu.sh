@@ -10,7 +10,8 @@ display=${RINNE_BENCH_DISPLAY:-:96}
 game=
 trap 'kill $game 2>/dev/null; stop_display' EXIT
 start_display "$display"
-"$build/rinne-rescue" &
+# Japanese, whatever the machine's locale: the figures are the original game's.
+"$build/rinne-rescue" --lang ja &
 game=$!
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }

@@ -13,7 +13,8 @@ display=${RINNE_BENCH_DISPLAY:-:97}
 trap stop_display EXIT
 start_display "$display"
 
-game="$build/rinne-rescue --exit-after-first-paint"
+# Japanese, whatever the machine's locale: the figures are the original game's.
+game="$build/rinne-rescue --lang ja --exit-after-first-paint"
 bare="$build/tools/bench/bare-window"
 hyperfine --warmup 5 --runs 40 --export-json /tmp/rinne-startup.json "$bare" "$game"
 
