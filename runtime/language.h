@@ -25,7 +25,6 @@ public:
     Language(std::string_view code, std::span<const Translation> messages, std::span<const std::string_view> pictures);
 
     std::string_view code() const { return m_code; }
-    bool isOriginal() const { return m_messages.empty() && m_pictures.empty(); }
     // The text as `screen` shows it in this language: the screen's own wording where it has one, else
     // the common one, else the original unchanged (numbers, names and blanks have nothing to translate).
     std::string_view translate(std::string_view original, std::string_view screen = {}) const;

@@ -2,7 +2,7 @@
 // shrink with the windows and stay whole on the screen.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {clickControl, control, open, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
+import {clickControl, control, japaneseBrowser, open, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -64,8 +64,8 @@ describe('a message box on a small view', () => {
     ];
     for (const view of views) {
         test(`on ${view.name} shrinks with the window and fits the view`, async () => {
-            const context = await run.browser.newContext({viewport: view.viewport, hasTouch: view.touch,
-                                                          isMobile: view.touch});
+            const context = await run.browser.newContext({...japaneseBrowser, viewport: view.viewport,
+                                                          hasTouch: view.touch, isMobile: view.touch});
             const page = await open(context, run.server, '?seed=3&speed=100');
             await warpTo(page, 'warpbutton16', 'mesareaepi2');
             for (let i = 0; i < 400 && !(await page.locator('.box').count()); ++i) {

@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {readFile, writeFile, mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
-import {clickControl, control, open, toWarpZone, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
+import {clickControl, control, japaneseBrowser, open, toWarpZone, useBrowser, waitForScreen, warpTo, windowOf}
+    from './support.mjs';
 
 const qtShots = process.env.RINNE_QT_SHOTS ?? '/tmp/qtshots';
 const diffDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
@@ -177,7 +178,7 @@ describe('every game after a few moves looks as the desktop\'s does', () => {
 
 describe('screens other than the desktop\'s', () => {
     test('a view smaller than the window scales it down to fit, and clicks land where they show', async () => {
-        const small = await run.browser.newContext({viewport: {width: 420, height: 330}});
+        const small = await run.browser.newContext({...japaneseBrowser, viewport: {width: 420, height: 330}});
         const page = await open(small, run.server, '?seed=3&speed=4');
         await toWarpZone(page);
         const frame = await windowOf(page, 'warpzone').boundingBox();
@@ -191,7 +192,8 @@ describe('screens other than the desktop\'s', () => {
     });
 
     test('a screen of two device pixels a pixel shows the 2x pictures at the same size', async () => {
-        const dense = await run.browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 2});
+        const dense = await run.browser.newContext({...japaneseBrowser, viewport: {width: 1024, height: 768},
+                                                   deviceScaleFactor: 2});
         const page = await open(dense, run.server, '?seed=13&speed=10');
         await warpTo(page, 'warpbutton3', 'ninepazzle');
         const tile = control(page, 'ninepazzle', 'puzmove(0)').locator('img');

@@ -9,7 +9,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
 import {chromium} from 'playwright-core';
-import {browserOptions, clickControl, pageDir, serve, waitForScreen, warpTo} from './support.mjs';
+import {browserOptions, clickControl, japaneseBrowser, pageDir, serve, waitForScreen, warpTo} from './support.mjs';
 import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const sourceDir = new URL('../../app/web/page', import.meta.url).pathname;
@@ -31,7 +31,8 @@ after(async () => {
 // whatever the page gets without the server comes from what it kept.
 async function visit(play) {
     await rm(join(profile, 'Default', 'Cache'), {recursive: true, force: true});
-    const context = await chromium.launchPersistentContext(profile, {...browserOptions, viewport: {width: 1024, height: 768}});
+    const context = await chromium.launchPersistentContext(profile, {...browserOptions, ...japaneseBrowser,
+                                                                             viewport: {width: 1024, height: 768}});
     try {
         const page = await context.newPage();
         const cdp = await context.newCDPSession(page);

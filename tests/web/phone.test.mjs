@@ -5,7 +5,8 @@ import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
-import {open, tapControl, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf} from './support.mjs';
+import {japaneseBrowser, open, tapControl, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf}
+    from './support.mjs';
 import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const run = useBrowser();
@@ -51,7 +52,7 @@ describe('on a phone', () => {
     for (const view of views) {
         test(`${view.name} (${view.width} x ${view.height}): the window fills the ${view.fills}, fingers fit, and the puzzle is solved by taps`,
              async () => {
-            const context = await run.browser.newContext({viewport: {width: view.width, height: view.height},
+            const context = await run.browser.newContext({...japaneseBrowser, viewport: {width: view.width, height: view.height},
                                                           deviceScaleFactor: 2, hasTouch: true, isMobile: true});
             const page = await open(context, run.server, '?seed=3&speed=4');
             await warpTo(page, 'warpbutton3', 'ninepazzle', tapControl);

@@ -44,17 +44,20 @@ export async function serve(dir = pageDir, port = 0) {
 
 export const browserOptions = {
     executablePath: '/usr/bin/chromium',
-    args: ['--lang=ja', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
 };
+
+// The page takes its language from the browser's: every browser of the tests is Japanese, the page's
+// original, whatever the machine's locale (a test of another language makes a context of its own).
+export const japaneseBrowser = {locale: 'ja-JP'};
 
 export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {
     const browser = await chromium.launch(browserOptions);
     // No offline worker: a test's page.route must see every request the page makes (offline.test.mjs
     // has the worker's own tests).
-    // Japanese, the page's original, whatever the machine's locale (a test in another language says so).
-    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor, acceptDownloads: true,
-                                              serviceWorkers: 'block', locale: 'ja-JP'});
+    const context = await browser.newContext({...japaneseBrowser, viewport: {width, height}, deviceScaleFactor,
+                                              acceptDownloads: true, serviceWorkers: 'block'});
     return {browser, context};
 }
 

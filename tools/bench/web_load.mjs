@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {extname, join, normalize} from 'node:path';
 import {createRequire} from 'node:module';
 import {gzipSync} from 'node:zlib';
-import {browserOptions, contentTypes} from '../../tests/web/support.mjs';
+import {browserOptions, contentTypes, japaneseBrowser} from '../../tests/web/support.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
 
@@ -92,7 +92,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 async function load(url, link) {
     const browser = await chromium.launch(browserOptions);
     try {
-        const context = await browser.newContext({viewport: {width: 1024, height: 768}, serviceWorkers: 'block'});
+        const context = await browser.newContext({...japaneseBrowser, viewport: {width: 1024, height: 768},
+                                                   serviceWorkers: 'block'});
         const page = await context.newPage();
         const cdp = await context.newCDPSession(page);
         await cdp.send('Network.enable');
