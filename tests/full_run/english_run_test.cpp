@@ -94,11 +94,16 @@ TEST(EnglishRun, GoesExactlyAsTheJapaneseRunWithEveryTextInEnglish)
 {
     const Language* english = findLanguage("en");
     ASSERT_NE(english, nullptr);
-    // One run that wins and one that loses on time.
-    for (const std::uint64_t seed : {3u, 5u}) {
+    // One run that wins, and one whose clock runs out on the sugoroku and ends on the game-over story.
+    const struct {
+        std::uint64_t seed;
+        const char* ending;
+    } runs[] = {{3, "mesareaepi3"}, {56, "gameover"}};
+    for (const auto& [seed, ending] : runs) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const PlayedRun japanese = play(seed, rt::japanese());
         const PlayedRun inEnglish = play(seed, *english);
+        EXPECT_EQ(japanese.result.ending, ending);
         EXPECT_EQ(inEnglish.result.ending, japanese.result.ending);
         EXPECT_EQ(inEnglish.result.lostOn, japanese.result.lostOn);
         ASSERT_EQ(inEnglish.events.size(), japanese.events.size());
