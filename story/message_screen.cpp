@@ -119,9 +119,10 @@ void MessageScreen::startLine()
 {
     m_phase = Phase::Typing;
     const std::string& text = storyLine(m_textIndex).text;
+    Label& slot = meslabel1[m_lineSlot];
     // A line's slot is empty until its line is typed into it.
-    RT_CHECK(meslabel1[m_lineSlot].caption().empty(), "%s already shows a line", meslabel1[m_lineSlot].displayName().c_str());
-    meslabel1[m_lineSlot].typeLine(text);
+    RT_CHECK(slot.caption().empty(), "%s already shows a line", slot.displayName().c_str());
+    slot.typeLine(text);
     messagedisp.startTicks(Len(text));
 }
 

@@ -23,8 +23,6 @@
 #include <string>
 
 namespace {
-using testing_support::QtGame;
-using testing_support::testEntry;
 
 // A story line's label is 9135 twips wide, in 15.75 points; this one is tall enough to show every line
 // it wraps to.
@@ -57,8 +55,8 @@ const TypedLineCase typedLineCases[] = {
     {"EnglishWordGoesDown", "Rinne rubbed her eyes and looked out of the window, where the town had gone.", true,
      "Rinne rubbed her eyes and looked out of the win"},
     // At the story's width, a word of half its width: its first letters fit after the words before it.
-    {"LongWordGoesDown", "Out of nowhere Rinne said the word Pneumonoultramicroscopicsilicovolcanoconiosis, and sighed.",
-     true},
+    {"LongWordGoesDown",
+     "Out of nowhere Rinne said the word Pneumonoultramicroscopicsilicovolcanoconiosis, and sighed.", true},
     {"WordEndsAtTheEdge", "The forest went on and on, tree after tree.", true, "The forest went on and on,", 0},
     {"WordEndsJustPastTheEdge", "The forest went on and on, tree after tree.", true, "The forest went on and on,", -1},
 };
@@ -110,7 +108,8 @@ TEST_P(TypedLine, EveryLetterShowsWhereTheWholeLinePutsIt)
                           ? storyLineWidthPx
                           : static_cast<int>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(typed.edge)))) +
                                 typed.slackPx;
-    QtGame game({testEntry("typing", {rt::label("line", rt::pxRect(0, 0, width, labelHeightPx)).points(storyPoints)})});
+    const rt::Layout layout{rt::label("line", rt::pxRect(0, 0, width, labelHeightPx)).points(storyPoints)};
+    testing_support::QtGame game({testing_support::testEntry("typing", layout)});
     game.manager.start("typing");
     rt::Label& label = game.manager.loaded("typing")->label("line");
     QWidget& widget = *game.host.widget(label);
@@ -130,7 +129,8 @@ TEST_P(TypedLine, EveryLetterShowsWhereTheWholeLinePutsIt)
         label.revealLetters(shown);
         const QImage now = drawn(widget);
         const std::string letter = rt::Mid(typed.line, shown, 1);
-        const std::string at = "after " + std::to_string(shown) + " letters, \"" + rt::Mid(typed.line, 1, shown) + "\": ";
+        const std::string at =
+            "after " + std::to_string(shown) + " letters, \"" + rt::Mid(typed.line, 1, shown) + "\": ";
         if (const auto stray = inkBeyond(now, whole))
             FAIL() << at << "ink at " << where(*stray) << ", where the whole line has none";
         if (const auto gone = inkBeyond(before, now))
@@ -143,6 +143,8 @@ TEST_P(TypedLine, EveryLetterShowsWhereTheWholeLinePutsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TypedLine, testing::ValuesIn(typedLineCases),
-                         [](const testing::TestParamInfo<TypedLineCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TypedLineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -24,8 +24,8 @@ const lines = [
     {name: 'English, wrapping', wraps: true,
      line: 'Rinne rubbed her eyes and looked out of the window, where the town had long since given way to a deep, ' +
            'dark forest that went on and on.'},
-    {name: 'English, a word goes down', line: 'Rinne rubbed her eyes and looked out of the window, where the town had gone.',
-     wraps: true, edge: 'Rinne rubbed her eyes and looked out of the win'},
+    {name: 'English, a word goes down', wraps: true, edge: 'Rinne rubbed her eyes and looked out of the win',
+     line: 'Rinne rubbed her eyes and looked out of the window, where the town had gone.'},
     // At the story's width, a word of half its width: its first letters fit after the words before it.
     {name: 'a long word goes down', wraps: true,
      line: 'Out of nowhere Rinne said the word Pneumonoultramicroscopicsilicovolcanoconiosis, and sighed.'},
@@ -36,7 +36,8 @@ const lines = [
 ];
 
 // Types `line` into a label of a window of the test's own on the page, letter by letter, and returns where
-// each letter shows at each step and where the whole line puts it (pixels from the label's corner).
+// each letter shows at each step and where the whole line puts it (pixels from the label's corner). It
+// ends with none of the line's letters typed.
 function typeOnThePage([{line, edge, slack = 0}, {storyWidth, height, fontPx}]) {
     const page = window.rinne.page;
     const windowId = 1e6, id = windowId + 1; // beyond any the program numbers
@@ -44,7 +45,8 @@ function typeOnThePage([{line, edge, slack = 0}, {storyWidth, height, fontPx}]) 
     page.createControl(windowId, id, 0, 'line');
     const label = page.controls.get(id).element;
     let width = storyWidth;
-    const show = (text, toCome) => page.setLabel(id, 0, 0, width, height, true, text, toCome, fontPx, false, false, -1, 0);
+    const show = (text, toCome) =>
+        page.setLabel(id, 0, 0, width, height, true, text, toCome, fontPx, false, false, -1, 0);
     page.setWindow(windowId, true, 0xffffff);
     if (edge !== undefined) {
         show(edge, '');
@@ -73,7 +75,7 @@ function typeOnThePage([{line, edge, slack = 0}, {storyWidth, height, fontPx}]) 
         steps.push(places(shown));
     }
     show('', line);
-    return {whole, steps, lineCount: lineTops.size, windowId};
+    return {whole, steps, lineCount: lineTops.size, id};
 }
 
 // Layout's own unit is a 64th of a pixel; a blank hanging at the end of a line may land one off.
@@ -84,8 +86,9 @@ describe('a typed line is laid out whole', () => {
         test(typed.name, async () => {
             const page = await open(run.context, run.server);
             await page.waitForFunction(() => window.rinne?.page && document.fonts.status === 'loaded');
-            const {whole, steps, lineCount} = await page.evaluate(typeOnThePage, [typed, {storyWidth, height, fontPx}]);
-            assert.equal(lineCount > 1, typed.wraps, `the line does not wrap as the case means it to (${lineCount} lines)`);
+            const {whole, steps, lineCount, id} = await page.evaluate(typeOnThePage, [typed, {storyWidth, height, fontPx}]);
+            assert.equal(lineCount > 1, typed.wraps,
+                         `the line does not wrap as the case means it to (${lineCount} lines)`);
             steps.forEach((places, step) => {
                 places.forEach((place, i) => {
                     const want = whole[i];
@@ -98,7 +101,7 @@ describe('a typed line is laid out whole', () => {
             // The letters still to come hold their places unseen: with none typed, the label shows nothing.
             const label = windowOf(page, 'typing').locator('[data-control="line"]');
             const shot = await label.screenshot();
-            await page.evaluate(() => window.rinne.page.controls.get(1e6 + 1).element.removeAttribute('data-to-come'));
+            await page.evaluate((id) => window.rinne.page.controls.get(id).element.removeAttribute('data-to-come'), id);
             assert.ok(shot.equals(await label.screenshot()), 'letters still to come show');
             assert.deepEqual(page.errors, []);
             await page.close();
@@ -107,25 +110,26 @@ describe('a typed line is laid out whole', () => {
 });
 
 describe('the game tells the page the whole line', () => {
-    test('a story label is given its whole line before its first letter, and shows it a letter at a time', async () => {
+    test('a story label is told its whole line before its first letter shows', async () => {
         const page = await open(run.context, run.server, '?seed=3');
         await waitForScreen(page, 'maintitle');
-        await clickControl(page, 'maintitle', 'Command1');
-        await waitForScreen(page, 'mesarea1');
-        // Every state of the first line's label, as the page is told it.
+        // Every state of the first line's label, as the page is told it, from before its window opens.
         await page.evaluate(() => {
-            const label = document.querySelector('.window[data-screen="mesarea1"] [data-control="meslabel1(0)"]');
             window.typedStates = [];
-            const record = () => window.typedStates.push({text: label.textContent, toCome: label.dataset.toCome ?? ''});
-            record();
-            new MutationObserver(record).observe(label, {attributes: true, childList: true, characterData: true, subtree: true});
+            new MutationObserver(() => {
+                const label = document.querySelector('.window[data-screen="mesarea1"] [data-control="meslabel1(0)"]');
+                if (label)
+                    window.typedStates.push({text: label.textContent, toCome: label.dataset.toCome ?? ''});
+            }).observe(document.body, {attributes: true, childList: true, characterData: true, subtree: true});
         });
+        await clickControl(page, 'maintitle', 'Command1');
         const label = windowOf(page, 'mesarea1').locator('[data-control="meslabel1(0)"]');
         await page.waitForFunction(() => window.typedStates.some((s) => s.text && !s.toCome), null, {timeout: 15000});
         const line = await label.textContent();
         const states = await page.evaluate(() => window.typedStates);
         const typing = states.filter((s) => s.toCome);
-        assert.ok(typing.some((s) => s.text === '' && s.toCome === line), 'the whole line was not told before its first letter');
+        assert.ok(typing.some((s) => s.text === '' && s.toCome === line),
+                  'the whole line was not told before its first letter');
         for (const s of typing)
             assert.equal(s.text + s.toCome, line, `while typing "${s.text}", the rest told is "${s.toCome}"`);
         assert.deepEqual(page.errors, []);
