@@ -92,11 +92,23 @@ void LabelWidget::layOutAll()
 // Every letter's place in the whole line, as the label lays the line out when it shows all of it.
 void LabelWidget::placeTypedLine(const QString& whole)
 {
-    const Run laidOut = layOut(whole);
     const QList<uint> codePoints = whole.toUcs4();
     RT_CHECK(codePoints.size() == whole.size(), "%s types a letter outside the Basic Multilingual Plane",
              m_label.displayName().c_str());
     m_places.reserve(codePoints.size());
+    // A left-aligned line that fits on one line, as every Japanese story line does, needs no layout of its
+    // own: its letters follow one another from the left edge, each after the one before's advance.
+    if (m_label.alignment() == rt::Alignment::Left && !whole.contains(QLatin1Char('\n'))) {
+        qreal pen = 0;
+        for (const uint codePoint : codePoints) {
+            m_places.push_back({codePoint, QPointF(pen, 0)});
+            pen += m_letters->letter(codePoint).advance;
+        }
+        if (pen <= width())
+            return;
+        m_places.clear();
+    }
+    const Run laidOut = layOut(whole);
     for (int i = 0; i < whole.size(); ++i) {
         const QTextLine line = laidOut.layout->lineForTextPosition(i);
         m_places.push_back({codePoints[i], QPointF(line.cursorToX(i), line.y() - m_leading)});

@@ -59,6 +59,8 @@ const TypedLineCase typedLineCases[] = {
      "Out of nowhere Rinne said the word Pneumonoultramicroscopicsilicovolcanoconiosis, and sighed.", true},
     {"WordEndsAtTheEdge", "The forest went on and on, tree after tree.", true, "The forest went on and on,", 0},
     {"WordEndsJustPastTheEdge", "The forest went on and on, tree after tree.", true, "The forest went on and on,", -1},
+    {"LineEndsAtTheEdge", "The forest went on and on.", false, "The forest went on and on.", 0},
+    {"LineEndsJustPastTheEdge", "The forest went on and on.", true, "The forest went on and on.", -1},
 };
 
 QImage drawn(QWidget& widget)

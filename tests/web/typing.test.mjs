@@ -33,6 +33,10 @@ const lines = [
      edge: 'The forest went on and on,', slack: 0},
     {name: 'a word ends just past the edge', line: 'The forest went on and on, tree after tree.', wraps: true,
      edge: 'The forest went on and on,', slack: -1},
+    {name: 'the line ends at the edge', line: 'The forest went on and on.', wraps: false,
+     edge: 'The forest went on and on.', slack: 0},
+    {name: 'the line ends just past the edge', line: 'The forest went on and on.', wraps: true,
+     edge: 'The forest went on and on.', slack: -1},
 ];
 
 // Types `line` into a label of a window of the test's own on the page, letter by letter, and returns where
