@@ -77,7 +77,8 @@ std::string_view Label::lettersToCome() const
 void Label::revealLetters(int count)
 {
     RT_CHECK(!m_typedLine.empty(), "%s reveals letters of no line", displayName().c_str());
-    RT_CHECK(count >= 0 && count <= Len(m_typedLine), "%s has no %d letters to show", displayName().c_str(), count);
+    RT_CHECK(count >= 0 && count <= Len(m_typedLine), "%s has no %d letters to show", displayName().c_str(),
+             count);
     assign(m_caption, Mid(m_typedLine, 1, count));
 }
 
