@@ -49,7 +49,37 @@ Label::Label(Screen& screen, std::string name, int index)
 
 void Label::setCaption(std::string caption)
 {
-    assign(m_caption, std::move(caption));
+    if (m_typedLine.empty()) {
+        assign(m_caption, std::move(caption));
+        return;
+    }
+    m_typedLine.clear();
+    m_caption = std::move(caption);
+    changed();
+}
+
+void Label::typeLine(std::string whole)
+{
+    if (whole == m_typedLine && m_caption.empty())
+        return;
+    m_typedLine = std::move(whole);
+    m_caption.clear();
+    changed();
+}
+
+std::string_view Label::lettersToCome() const
+{
+    if (m_typedLine.empty())
+        return {};
+    return std::string_view(m_typedLine).substr(m_caption.size());
+}
+
+void Label::revealLetters(int count)
+{
+    RT_CHECK(!m_typedLine.empty(), "%s reveals letters of no line", displayName().c_str());
+    RT_CHECK(count >= 0 && count <= Len(m_typedLine), "%s has no %d letters to show", displayName().c_str(),
+             count);
+    assign(m_caption, Mid(m_typedLine, 1, count));
 }
 
 double Label::number() const

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace rt {
@@ -91,8 +92,19 @@ class Label : public Control, public Clickable {
 public:
     Label(Screen& screen, std::string name, int index);
 
+    // What the label shows. Setting it ends any typing.
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
+    // A line typed a letter at a time: the label is handed the whole line, showing none of it, then shows
+    // ever more of its letters (characters, as Len counts them), the caption being the letters shown.
+    // Hosts lay the whole line out from its first letter, so that a word which ends up on the next line
+    // starts there rather than jumping down halfway through being typed.
+    void typeLine(std::string whole);
+    void revealLetters(int count);
+    // The whole line being typed; empty when the label is not typing.
+    const std::string& typedLine() const { return m_typedLine; }
+    // The letters of the line being typed that do not show yet.
+    std::string_view lettersToCome() const;
     // Captions that hold state are read and written as numbers.
     double number() const;
     std::int32_t longNumber() const;
@@ -111,6 +123,7 @@ public:
 
 private:
     std::string m_caption;
+    std::string m_typedLine;
     Colour m_backColor;
     Colour m_foreColor;
     bool m_opaque = false;

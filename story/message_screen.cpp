@@ -72,7 +72,6 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     RT_CHECK(m_text != nullptr, "a message screen needs its text");
     RT_CHECK(m_text->lines.size() <= storyCapacity, "a story text has at most 101 lines");
     // The pause only counts its ticks.
-    // The pause only counts its ticks.
     messagewaittimer.onTicks([](int) {}, [this] { startLine(); });
     messagedisp.onTicks([this](int index) { typeCharacter(index); }, [this] { endLine(); });
     nextPageButton.onClick([this] { turnPage(); });
@@ -119,13 +118,17 @@ void MessageScreen::formUnload()
 void MessageScreen::startLine()
 {
     m_phase = Phase::Typing;
-    messagedisp.startTicks(Len(storyLine(m_textIndex).text));
+    const std::string& text = storyLine(m_textIndex).text;
+    Label& slot = meslabel1[m_lineSlot];
+    // A line's slot is empty until its line is typed into it.
+    RT_CHECK(slot.caption().empty(), "%s already shows a line", slot.displayName().c_str());
+    slot.typeLine(text);
+    messagedisp.startTicks(Len(text));
 }
 
 void MessageScreen::typeCharacter(int index)
 {
-    Label& slot = meslabel1[m_lineSlot];
-    slot.setCaption(slot.caption() + Mid(storyLine(m_textIndex).text, index + 1, 1));
+    meslabel1[m_lineSlot].revealLetters(index + 1);
 }
 
 void MessageScreen::endLine()

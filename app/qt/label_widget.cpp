@@ -1,6 +1,7 @@
 #include "app/qt/widgets.h"
 
 #include "app/qt/qt_host.h"
+#include "runtime/check.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-#include <iterator>
 
 namespace qthost {
 
@@ -43,8 +43,6 @@ void LabelWidget::sync()
     setColour(*this, QPalette::Window, m_label.backColor());
     setColour(*this, QPalette::WindowText, m_label.foreColor() ? m_label.foreColor() : rt::Colour(rt::Rgb{0, 0, 0}));
     if (moved || refont) {
-        m_caption = m_label.caption();
-        m_text = QString::fromStdString(m_caption);
         layOutAll();
         update();
     } else {
@@ -56,57 +54,86 @@ void LabelWidget::sync()
 void LabelWidget::showCaption()
 {
     const std::string& caption = m_label.caption();
-    if (caption == m_caption)
+    const std::string& typedLine = m_label.typedLine();
+    if (caption == m_caption && typedLine == m_typedLine)
         return;
-    const bool grows = m_penX >= 0 && caption.size() > m_caption.size() && caption.compare(0, m_caption.size(), m_caption) == 0;
-    const QString added = QString::fromStdString(caption.substr(grows ? m_caption.size() : 0));
-    m_caption = caption;
-    if (grows && typeOnto(added))
+    if (typedLine.empty() || typedLine != m_typedLine) {
+        // A line about to be typed into an empty label changes nothing on the screen yet.
+        const bool wasBlank = m_runs.empty();
+        layOutAll();
+        if (!wasBlank || !m_runs.empty())
+            update();
         return;
-    m_text = grows ? m_text + added : added;
-    layOutAll();
-    update();
-}
-
-// The added letters placed after the line's last one, if they fit on it; repaints just their band (the
-// line's height, so that the next label down is not touched). A letter costs placing a letter laid out
-// before, not laying out its whole line.
-bool LabelWidget::typeOnto(const QString& added)
-{
-    if (added.contains(QLatin1Char('\n')))
-        return false;
-    std::vector<Run> runs;
-    qreal pen = m_penX;
-    for (char32_t codePoint : added.toUcs4()) {
-        const TypedLetters::Letter& letter = m_letters->letter(codePoint);
-        runs.push_back(Run{nullptr, letter.glyphs, QPointF(pen, 0), inkAround(letter.box.translated(pen, 0))});
-        pen += letter.advance;
     }
-    if (pen + m_overhang > width())
-        return false;
-    m_text += added;
-    std::move(runs.begin(), runs.end(), std::back_inserter(m_runs));
-    const int left = static_cast<int>(std::floor(m_penX - m_overhang));
-    const int right = static_cast<int>(std::ceil(pen + m_overhang));
-    m_penX = pen;
-    m_window.host().repaintAfterTick(*this, QRect(left, 0, right - left, std::min(height(), m_bandBottom)));
-    return true;
+    // The line being typed shows another letter: it costs placing a letter laid out before, not laying
+    // out its line again.
+    m_caption = caption;
+    m_text = QString::fromStdString(caption);
+    const QRect band = revealUpTo(m_text.size());
+    if (!band.isEmpty())
+        m_window.host().repaintAfterTick(*this, band);
 }
 
 void LabelWidget::layOutAll()
 {
     m_runs.clear();
-    const bool left = m_label.alignment() == rt::Alignment::Left;
-    m_penX = left && m_text.isEmpty() ? 0 : -1;
-    if (m_text.isEmpty())
-        return;
-    Run run = layOut(m_text);
-    if (left && run.layout->lineCount() == 1 && !m_text.contains(QLatin1Char('\n'))) {
-        const qreal advance = run.layout->lineAt(0).horizontalAdvance();
-        if (advance + m_overhang <= width())
-            m_penX = advance;
+    m_places.clear();
+    m_caption = m_label.caption();
+    m_typedLine = m_label.typedLine();
+    m_text = QString::fromStdString(m_caption);
+    if (!m_typedLine.empty()) {
+        placeTypedLine(QString::fromStdString(m_typedLine));
+        revealUpTo(m_text.size());
+    } else if (!m_text.isEmpty()) {
+        m_runs.push_back(layOut(m_text));
     }
-    m_runs.push_back(std::move(run));
+}
+
+// Every letter's place in the whole line, as the label lays the line out when it shows all of it.
+void LabelWidget::placeTypedLine(const QString& whole)
+{
+    const QList<uint> codePoints = whole.toUcs4();
+    RT_CHECK(codePoints.size() == whole.size(), "%s types a letter outside the Basic Multilingual Plane",
+             m_label.displayName().c_str());
+    m_places.reserve(codePoints.size());
+    // A left-aligned line that fits on one line, as every Japanese story line does, needs no layout of its
+    // own: its letters follow one another from the left edge, each after the one before's advance.
+    if (m_label.alignment() == rt::Alignment::Left && !whole.contains(QLatin1Char('\n'))) {
+        qreal pen = 0;
+        for (const uint codePoint : codePoints) {
+            m_places.push_back({codePoint, QPointF(pen, 0)});
+            pen += m_letters->letter(codePoint).advance;
+        }
+        if (pen <= width())
+            return;
+        m_places.clear();
+    }
+    const Run laidOut = layOut(whole);
+    for (int i = 0; i < whole.size(); ++i) {
+        const QTextLine line = laidOut.layout->lineForTextPosition(i);
+        m_places.push_back({codePoints[i], QPointF(line.cursorToX(i), line.y() - m_leading)});
+    }
+}
+
+// Shows the first `count` letters of the line being typed; returns the band the letters added take.
+QRect LabelWidget::revealUpTo(qsizetype count)
+{
+    RT_CHECK(count <= static_cast<qsizetype>(m_places.size()), "%s shows more letters than its line has",
+             m_label.displayName().c_str());
+    if (count < static_cast<qsizetype>(m_runs.size())) {
+        m_runs.erase(m_runs.begin() + count, m_runs.end());
+        return rect();
+    }
+    QRect band;
+    for (auto k = static_cast<qsizetype>(m_runs.size()); k < count; ++k) {
+        const LetterPlace& place = m_places[k];
+        const TypedLetters::Letter& letter = m_letters->letter(place.codePoint);
+        m_runs.push_back(Run{nullptr, letter.glyphs, place.at, inkAround(letter.box.translated(place.at))});
+        const int left = static_cast<int>(std::floor(place.at.x() - m_overhang));
+        const int right = static_cast<int>(std::ceil(place.at.x() + letter.advance + m_overhang));
+        band |= QRect(left, static_cast<int>(std::floor(place.at.y())), right - left, m_bandBottom);
+    }
+    return band & rect();
 }
 
 // Laid out as QPainter::drawText lays out word-wrapped text for QLabel: lines the label's width, each

@@ -74,17 +74,19 @@ private:
     std::map<QString, TypedLetters> m_typedLetters; // by font key
 };
 
-// A label as the story types it: the caption grows a letter at a time, fifty times a second. Drawn as a
-// plain word-wrapped QLabel draws (same font, wrapping, alignment, colours and opaque background), but
-// laid out once per caption rather than on every paint; a caption that only grows at the end of a single
-// left-aligned line places the new letters from the window's letters laid out before (TypedLetters) and
-// repaints just the band they take.
+// A label as the story types it: handed its whole line, it shows a letter more fifty times a second.
+// Drawn as a plain word-wrapped QLabel draws (same font, wrapping, alignment, colours and opaque
+// background), but laid out once per text rather than on every paint. A line being typed is laid out
+// whole before its first letter shows, so every letter goes where it will stay and no word jumps to the
+// next line as it grows; each new letter is placed from the window's letters laid out before
+// (TypedLetters) and repaints just the band it takes.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 public:
     LabelWidget(GameWindow& window, rt::Label& label);
     void sync();
+    // What shows: the caption, the letters revealed so far of a line being typed.
     const QString& text() const { return m_text; }
 
 protected:
@@ -101,9 +103,15 @@ private:
         QPointF at;
         QRect ink;
     };
+    // Where a letter of the line being typed goes: the pen for its glyphs as TypedLetters lays them out.
+    struct LetterPlace {
+        char32_t codePoint;
+        QPointF at;
+    };
     void showCaption();
     void layOutAll();
-    bool typeOnto(const QString& added);
+    void placeTypedLine(const QString& whole);
+    QRect revealUpTo(qsizetype count);
     Run layOut(const QString& text) const;
     QRect inkAround(const QRectF& lines) const;
     Qt::Alignment alignment() const;
@@ -113,18 +121,18 @@ private:
     ClickRouter m_router;
     std::optional<rt::Font> m_appliedFont;
     TypedLetters* m_letters = nullptr; // the window's, for the font applied
-    std::string m_caption; // as last shown, to tell a grown caption from a new one
+    std::string m_caption;   // as last shown
+    std::string m_typedLine; // the line being typed, as laid out; empty when not typing
     QString m_text;
-    // The whole text as one run; then, while it only grows along its one line, each typed letter as a
-    // run of its own after the ones before. A letter typed on one line repaints strips of the lines above
-    // and below as well, which draw only the runs the strip meets.
+    // The whole text as one run; or, while a line is typed, each letter shown as a run of its own, in
+    // order. A letter typed on one line repaints strips of the lines above and below as well, which draw
+    // only the runs the strip meets.
     std::vector<Run> m_runs;
-    // Where the next letter of the one line goes; negative when the text is not one line that can grow.
-    qreal m_penX = -1;
+    std::vector<LetterPlace> m_places; // every letter of the line being typed
     // Measured once per font: the leading above each line; room either side of letters for a glyph that
-    // reaches past its advance, and for antialiasing; and how far down a new letter's band reaches (the
-    // label is taller than its line, and the band keeps clear of the next label down where the story's
-    // lines overlap).
+    // reaches past its advance, and for antialiasing; and how far down a new letter's band reaches below
+    // the top of its line (the label is taller than its line, and the band keeps clear of the next label
+    // down where the story's lines overlap).
     qreal m_leading = 0;
     int m_overhang = 0;
     int m_bandBottom = 0;

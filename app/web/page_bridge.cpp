@@ -14,9 +14,11 @@ EM_JS(void, rinne_destroy_window, (int window), { Module.page.destroyWindow(wind
 EM_JS(void, rinne_create_control, (int window, int control, int kind, const char* name), {
     Module.page.createControl(window, control, kind, UTF8ToString(name));
 });
-EM_JS(void, rinne_set_label, (int control, int x, int y, int w, int h, int visible, const char* text, int fontPx,
-                              int centre, int opaque, int back, int fore), {
-    Module.page.setLabel(control, x, y, w, h, !!visible, UTF8ToString(text), fontPx, !!centre, !!opaque, back, fore);
+EM_JS(void, rinne_set_label, (int control, int x, int y, int w, int h, int visible, const char* text,
+                              const char* toCome, int toComeBytes, int fontPx, int centre, int opaque, int back,
+                              int fore), {
+    Module.page.setLabel(control, x, y, w, h, !!visible, UTF8ToString(text), UTF8ToString(toCome, toComeBytes), fontPx,
+                         !!centre, !!opaque, back, fore);
 });
 EM_JS(void, rinne_set_button, (int control, int x, int y, int w, int h, int visible, const char* text, int fontPx,
                                int enabled), {
@@ -69,11 +71,11 @@ void createControl(int window, int control, ControlKind kind, const std::string&
     rinne_create_control(window, control, static_cast<int>(kind), name.c_str());
 }
 
-void setLabel(int control, const Rect& r, bool visible, const std::string& text, int fontPx, bool centre, bool opaque,
-              int backRgb, int foreRgb)
+void setLabel(int control, const Rect& r, bool visible, const std::string& text, std::string_view toCome, int fontPx,
+              bool centre, bool opaque, int backRgb, int foreRgb)
 {
-    rinne_set_label(control, r.x, r.y, r.width, r.height, visible, text.c_str(), fontPx, centre, opaque, backRgb,
-                    foreRgb);
+    rinne_set_label(control, r.x, r.y, r.width, r.height, visible, text.c_str(), toCome.data(),
+                    static_cast<int>(toCome.size()), fontPx, centre, opaque, backRgb, foreRgb);
 }
 
 void setButton(int control, const Rect& r, bool visible, const std::string& text, int fontPx, bool enabled)

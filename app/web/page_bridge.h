@@ -5,6 +5,7 @@
 // the host's: one number per window and per control, never reused within a run.
 
 #include <string>
+#include <string_view>
 
 namespace webhost::page {
 
@@ -22,8 +23,10 @@ void setWindow(int window, bool visible, int backRgb);
 void destroyWindow(int window);
 
 void createControl(int window, int control, ControlKind kind, const std::string& name);
-void setLabel(int control, const Rect& rect, bool visible, const std::string& text, int fontPx, bool centre,
-              bool opaque, int backRgb, int foreRgb);
+// `toCome`: the rest of a line being typed, after `text`: laid out but not shown, so that each letter
+// shows where the whole line puts it.
+void setLabel(int control, const Rect& rect, bool visible, const std::string& text, std::string_view toCome,
+              int fontPx, bool centre, bool opaque, int backRgb, int foreRgb);
 void setButton(int control, const Rect& rect, bool visible, const std::string& text, int fontPx, bool enabled);
 // `picture` empty: none. The page shows name.gif, or name@2x.gif on a screen of two device pixels a pixel.
 void setImage(int control, const Rect& rect, bool visible, const std::string& picture, int pictureWidthPx,

@@ -193,9 +193,9 @@ void WebHost::controlChanged(rt::Control& control)
     switch (control.kind()) {
     case rt::ControlKind::Label: {
         const auto& label = static_cast<const rt::Label&>(control);
-        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), label.font().pixels(),
-                       label.alignment() == rt::Alignment::Centre, label.isOpaque(), rgbOf(label.backColor()),
-                       label.foreColor() ? rgbOf(label.foreColor()) : 0);
+        page::setLabel(id, pixelRect(label.rect()), label.visible(), label.caption(), label.lettersToCome(),
+                       label.font().pixels(), label.alignment() == rt::Alignment::Centre, label.isOpaque(),
+                       rgbOf(label.backColor()), label.foreColor() ? rgbOf(label.foreColor()) : 0);
         break;
     }
     case rt::ControlKind::CommandButton: {

@@ -85,6 +85,27 @@ TEST_F(Mesarea1, TypesEachLineAtTwentyMillisecondsACharacterAfterItsPause)
     EXPECT_EQ(slot(10), "");
 }
 
+// Hosts lay a line out whole from its first letter, so that no word jumps to the next line as it grows.
+TEST_F(Mesarea1, ALabelIsHandedItsWholeLineWhenTheLineStartsAndShowsItsLettersAsTheyAreTyped)
+{
+    const Label& label = sim.screen("mesarea1").label("meslabel1", 0);
+    const std::int64_t startMs = 10 * waitTickMs;
+    advanceTo(startMs - 1);
+    EXPECT_EQ(label.typedLine(), "");
+    advanceTo(startMs);
+    EXPECT_EQ(label.typedLine(), lines[0]);
+    EXPECT_EQ(label.caption(), "");
+    EXPECT_EQ(label.lettersToCome(), lines[0]);
+    advanceTo(startMs + 3 * charMs);
+    EXPECT_EQ(label.caption(), Mid(lines[0], 1, 3));
+    EXPECT_EQ(label.lettersToCome(), Mid(lines[0], 4, Len(lines[0])));
+    // Shown whole by a click, the line is a caption like any other.
+    sim.click("mesarea1", "meslabel1", 0);
+    EXPECT_EQ(label.caption(), lines[0]);
+    EXPECT_EQ(label.typedLine(), "");
+    EXPECT_EQ(label.lettersToCome(), "");
+}
+
 TEST_F(Mesarea1, AClickWhileTypingShowsTheLineWholeAndTheNextFollowsAfterItsPause)
 {
     advanceTo(10 * waitTickMs + 3 * charMs);

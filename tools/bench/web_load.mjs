@@ -63,7 +63,8 @@ async function writeBarePage(dir) {
         else if (call === 'setWindow')
             window.back = '#' + a[2].toString(16).padStart(6, '0');
         else if ((call === 'setLabel' || call === 'setButton') && a[5]) {
-            const [, x, y, w, h, , text, px] = a;
+            const [, x, y, w, h, , text] = a;
+            const px = a[call === 'setLabel' ? 8 : 7]; // a label's letters still to come come first
             const look = call === 'setButton' ? 'border:1px solid #b1b1b1;background:#f4f4f4;display:flex;' +
                                                 'align-items:center;justify-content:center;box-sizing:border-box' : '';
             controls.push(`<div style="position:absolute;left:${x}px;top:${y}px;width:${w}px;height:${h}px;` +

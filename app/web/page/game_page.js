@@ -160,12 +160,21 @@ class GamePage {
         this.controls.set(id, {element: e, kind, window: windowId, last: {}});
     }
 
-    setLabel(id, x, y, w, h, visible, text, fontPx, centre, opaque, back, fore) {
+    // `toCome`: the rest of a line being typed, laid out unseen after the letters that show (page.css), so
+    // that each letter shows where the whole line puts it and no word jumps to the next line as it grows.
+    setLabel(id, x, y, w, h, visible, text, toCome, fontPx, centre, opaque, back, fore) {
         const c = this.controls.get(id);
         this.place(c, x, y, w, h, visible);
-        const s = c.element.style, last = c.last;
+        const e = c.element, s = e.style, last = c.last;
         if (last.text !== text)
-            c.element.textContent = last.text = text;
+            e.textContent = last.text = text;
+        if (last.toCome !== toCome) {
+            if (toCome)
+                e.dataset.toCome = toCome;
+            else
+                delete e.dataset.toCome;
+            last.toCome = toCome;
+        }
         if (last.fontPx !== fontPx)
             s.fontSize = (last.fontPx = fontPx) + 'px';
         if (last.centre !== centre)
