@@ -1,6 +1,9 @@
 // Finishes the web page's folder once everything else is in it (the web build's last step):
-//   index.html  the source's, with the program's first drawing calls (the title) and its size put in,
-//               so that the title paints before the program has arrived and the loading line counts
+//   index.html  the source's, with the title as the program first draws it: as HTML, drawn by
+//               game_page.js at build time and placed by place_window.js (written in beside it), so that it
+//               paints with nothing but index.html, page.css and the title's face; and the program's
+//               drawing calls of it in each language, with the program's size, for the page's scripts
+//               (they take the title over and count the program in on the loading line)
 //   fonts/rinne-gothic-title.woff2
 //               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
 //               FONT): a fifth of the whole face, so that the title paints before the rest arrives
@@ -12,13 +15,19 @@ import {createHash} from 'node:crypto';
 import {access, readdir, readFile, writeFile} from 'node:fs/promises';
 import {dirname, join, relative} from 'node:path';
 import vm from 'node:vm';
+import {markupElement, markupGlobals} from './markup_document.mjs';
 
 const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
 
+// The languages the title is drawn ahead in, each with the program's arguments that choose it; the
+// first is the page's own (index.html's lang), the one drawn in index.html itself.
+const languages = {ja: []};
+
 // Runs the built program under node with a page that only writes down what it is told, up to the moment
 // the program first waits for the player: the title, drawn.
-async function titleCalls() {
-    vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
+async function titleCalls(args) {
+    if (typeof globalThis.createRinne !== 'function')
+        vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
     const calls = [];
     let drawn;
     const done = new Promise((resolve) => (drawn = resolve));
@@ -37,13 +46,30 @@ async function titleCalls() {
     });
     const errors = [];
     globalThis.createRinne({
-        page, arguments: [], wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
+        page, arguments: args, wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
         print: () => {}, printErr: (line) => errors.push(line),
         onAbort: (why) => {
             throw new Error(`the program stopped before it drew the title: ${why}\n${errors.join('\n')}`);
         },
     });
     return done;
+}
+
+// The title as HTML: game_page.js run on the recorded calls into a document that writes out what it is
+// given. Where the window goes is the browser's to work out, before the first paint (index.html).
+async function titleMarkup(calls, language) {
+    const context = vm.createContext(markupGlobals());
+    for (const file of ['place_window.js', 'game_page.js'])
+        vm.runInContext(await readFile(join(sourceDir, file), 'utf8'), context, {filename: file});
+    const GamePage = vm.runInContext('GamePage', context);
+    GamePage.prototype.placeWindows = () => {};
+    const layer = markupElement('div');
+    layer.className = 'title-ahead';
+    layer.dataset.language = language;
+    const page = new GamePage(layer);
+    for (const [call, ...args] of calls)
+        page[call](...args);
+    return {html: layer.outerHTML, texts: layer.texts()};
 }
 
 async function filesUnder(dir) {
@@ -61,12 +87,11 @@ async function writeIfChanged(path, text) {
         await writeFile(path, text);
 }
 
-// Every string the title shows, and the bar below it (its words in index.html, the loading line's count
+// Every text the titles show, and the bar below them (its words in index.html, the loading line's count
 // from loader.js).
-async function cutTitleFace(calls) {
-    const strings = calls.flatMap(([, ...args]) => args.filter((arg) => typeof arg === 'string'));
+async function cutTitleFace(texts) {
     const bar = /<div id="bar">(.*?)<\/div>/s.exec(await readFile(join(sourceDir, 'index.html'), 'utf8'))[1];
-    const text = [...strings, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
+    const text = [...texts, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
     // Beside the page folder, not in it: the worker keeps everything in the folder.
     const kept = join(dirname(pageDir), 'title-face.txt');
     const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
@@ -77,12 +102,21 @@ async function cutTitleFace(calls) {
 }
 
 const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));
-const build = {title: await titleCalls(), programBytes: wasm.length};
+const build = {titles: {}, programBytes: wasm.length};
+const titles = {};
+for (const [language, args] of Object.entries(languages)) {
+    build.titles[language] = await titleCalls(args);
+    titles[language] = await titleMarkup(build.titles[language], language);
+}
 if (subsetFont)
-    await cutTitleFace(build.title);
+    await cutTitleFace(Object.values(titles).flatMap((title) => title.texts));
 // Inside a script element: no "</script>" may appear, so no "<" at all.
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
-const index = (await readFile(join(sourceDir, 'index.html'), 'utf8')).replace('@BUILD@', () => buildJson);
+const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
+const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
+    .replace('@BUILD@', () => buildJson)
+    .replace('@TITLE@', () => titles[Object.keys(languages)[0]].html)
+    .replace('@PLACE_WINDOW@', () => placing.trim());
 await writeIfChanged(join(pageDir, 'index.html'), index);
 
 const hash = createHash('sha256');
