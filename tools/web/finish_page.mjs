@@ -91,14 +91,19 @@ async function writeIfChanged(path, text) {
 // from loader.js).
 async function cutTitleFace(texts) {
     const bar = /<div id="bar">(.*?)<\/div>/s.exec(await readFile(join(sourceDir, 'index.html'), 'utf8'))[1];
-    const text = [...texts, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
+    const whole = join(pageDir, 'fonts', 'rinne-gothic.woff2');
+    // The whole face's digest too: the cut is made again when it changes (its characters are ASCII, which
+    // every cut keeps).
+    const digest = createHash('sha256').update(await readFile(whole)).digest('hex');
+    const text = [digest, ...texts, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
     // Beside the page folder, not in it: the worker keeps everything in the folder.
     const kept = join(dirname(pageDir), 'title-face.txt');
     const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
     if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
         return;
     await writeFile(kept, text);
-    execFileSync('/usr/bin/python3', [subsetFont, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
+    // Drawn to the same pixels as the whole face: the program's title takes this one's place.
+    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
 const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));

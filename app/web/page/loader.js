@@ -232,6 +232,11 @@ async function start(recording, title = null) {
         dropTitle(title);
         return;
     }
+    // The bar keeps its height as the loading line goes: a bar wrapped on a narrow view would give the
+    // desk a line more, and the title would move as the program takes it over.
+    const bar = loading.parentElement;
+    bar.style.minHeight = getComputedStyle(bar).height;
+    addEventListener('resize', () => (bar.style.minHeight = ''), {once: true});
     loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
