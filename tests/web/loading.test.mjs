@@ -94,15 +94,15 @@ describe('the title before the program', () => {
         await page.close();
     });
 
-    test('the program and the whole face are asked for once the title has its face, not before', async () => {
+    test('the page\'s scripts, the program and the whole face are asked for once the title has its face', async () => {
         const page = await run.context.newPage();
         const asked = [];
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
         const release = await holdBack(page, /\/fonts\/rinne-gothic-title\.woff2$/);
-        await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
-        await page.waitForFunction(() => typeof dropTitle === 'function');
-        // Neither the program's own files nor the whole face: the title must not share a link with them.
-        assert.deepEqual(asked.filter((path) => /\/(rinne-rescue\.(wasm|js)|fonts\/rinne-gothic\.woff2)$/.test(path)), []);
+        await page.goto(run.server.url + '?seed=3', {waitUntil: 'domcontentloaded'});
+        await waitForScreen(page, 'maintitle');
+        // Nothing but the title's own: nothing may share the link with it.
+        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic\.woff2$/.test(path)), []);
         release();
         await page.waitForFunction(() => window.rinne?.module);
         await waitForScreen(page, 'maintitle');
@@ -157,8 +157,7 @@ describe('while the program arrives', () => {
 });
 
 describe('a file that does not arrive', () => {
-    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js',
-                   'page.css'];
+    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js'];
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
             const page = await run.context.newPage();

@@ -1,9 +1,10 @@
 // Finishes the web page's folder once everything else is in it (the web build's last step):
 //   index.html  the source's, with the title as the program first draws it: as HTML, drawn by
-//               game_page.js at build time and placed by place_window.js (written in beside it), so that it
-//               paints with nothing but index.html, page.css and the title's face; and the program's
-//               drawing calls of it in each language, with the program's size, for the page's scripts
-//               (they take the title over and count the program in on the loading line)
+//               game_page.js at build time and placed by place_window.js (written in beside it), with
+//               page.css written in too, so that it paints with nothing but index.html and the title's
+//               face; and the program's drawing calls of it in each language, with the program's size,
+//               for the page's scripts (they take the title over and count the program in on the
+//               loading line)
 //   fonts/rinne-gothic-title.woff2
 //               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
 //               FONT): a fifth of the whole face, so that the title paints before the rest arrives
@@ -118,10 +119,12 @@ if (subsetFont)
 // Inside a script element: no "</script>" may appear, so no "<" at all.
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
 const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
+const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
 const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
     .replace('@BUILD@', () => buildJson)
     .replace('@TITLE@', () => titles[Object.keys(languages)[0]].html)
-    .replace('@PLACE_WINDOW@', () => placing.trim());
+    .replace('@PLACE_WINDOW@', () => placing.trim())
+    .replace('@PAGE_CSS@', () => style.trim());
 await writeIfChanged(join(pageDir, 'index.html'), index);
 
 const hash = createHash('sha256');
