@@ -130,7 +130,7 @@ function showNotice(text, detail) {
 }
 
 // The title as the program first draws it in `language`, on a page object of its own until the program
-// runs, in the face cut down to its characters (index.html): the same glyphs, a fifth of the bytes. It
+// runs, in the face cut down to its characters (index.html): the same glyphs, a quarter of the bytes. It
 // takes the place of the one index.html has, in the same task (no frame shows between them), with the
 // presses made on that one. In a language the page has no title for, no title shows before the
 // program's own.
