@@ -60,12 +60,10 @@ function loadScript(file, defines) {
     });
 }
 
-// The title paints first, with only its own small face: the program and the whole face, asked for at the
-// same time, would share a slow link's bytes with it, and on a busy machine its compiling would hold the
-// frame back. Without that face (it did not arrive) the title paints in the whole face, later. A page
-// opened behind other tabs paints nothing yet: it need not wait for a frame.
-const titlePainted = document.fonts.load('12px "Rinne Gothic Title"', 'あ').catch(() => {})
-    .then(() => new Promise((resolve) => (document.hidden ? resolve() : requestAnimationFrame(() => setTimeout(resolve)))));
+// The title paints first, with only its own small face (titlePainted, index.html): the program and the
+// whole face, asked for at the same time, would share a slow link's bytes with it, and on a busy machine
+// its compiling would hold the frame back. Without that face (it did not arrive) the title paints in the
+// whole face, later.
 const programFile = 'rinne-rescue.wasm';
 const face = 'fonts/rinne-gothic.woff2';
 // The compiled program, once for the visit: every run (a replay, "start again") instantiates it anew.
