@@ -7,7 +7,7 @@
 //               loading line)
 //   fonts/rinne-gothic-title.woff2
 //               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
-//               FONT): a fifth of the whole face, so that the title paints before the rest arrives
+//               FONT): a quarter of the whole face, so that the title paints before the rest arrives
 //   sw.js       the source's, with the folder's files and a version made from their contents
 // A file is rewritten only when its text changes.
 //   node tools/web/finish_page.mjs SOURCE_DIR PAGE_DIR [SUBSET_FONT FONT]
