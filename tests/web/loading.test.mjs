@@ -1,9 +1,11 @@
 // The page as it arrives: the title showing and taking clicks while the program is still on its way,
-// with a loading line counting it; each file that does not arrive named on the page with a reload
-// button, never a blank page or a broken-picture sign; and the next screens' pictures fetched while the
-// screen before them is up.
+// with a loading line counting it; the title index.html has as HTML, and the one the page's scripts
+// draw again, exactly the program's own; the program asked for only once the title has painted; each
+// file that does not arrive named on the page with a reload button, never a blank page or a
+// broken-picture sign; and the next screens' pictures fetched while the screen before them is up.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {writeFile} from 'node:fs/promises';
 import {caption, clickControl, control, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
     from './support.mjs';
 
@@ -27,6 +29,99 @@ async function brokenPictures(page) {
         .filter((img) => img.checkVisibility({visibilityProperty: true}) && !(img.complete && img.naturalWidth > 0))
         .map((img) => img.getAttribute('src')));
 }
+
+// Requests for `files` wait until release() is called; the page goes on with everything else.
+async function holdBack(page, files) {
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    await page.route(files, async (route) => {
+        await released;
+        await route.continue().catch(() => {}); // the page may be gone by then
+    });
+    return release;
+}
+
+describe('the title before the program', () => {
+    const views = [
+        {name: 'a desktop view', options: {viewport: {width: 1024, height: 768}}},
+        {name: 'a phone upright', options: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}},
+    ];
+    // What is held back, and so which title shows: index.html's, placed by its own script alone, or
+    // the one the page's scripts draw again in its place.
+    const stages = [
+        {name: 'index.html\'s own', held: /\/(game_page|loader)\.js$/},
+        {name: 'the page\'s scripts\' one', held: /\/rinne-rescue\.wasm$/},
+    ];
+    for (const view of views) {
+        for (const stage of stages) {
+            for (const language of ['ja', 'en']) {
+                test(`${stage.name}, on ${view.name}, in ${language}, is the program's title to the pixel, in the same place`, async () => {
+                    const context = await run.browser.newContext({...view.options, serviceWorkers: 'block'});
+                    const page = await context.newPage();
+                    const release = await holdBack(page, stage.held);
+                    await page.goto(run.server.url + `?seed=3&lang=${language}`, {waitUntil: 'commit'});
+                    await waitForScreen(page, 'maintitle');
+                    await page.evaluate(() => document.fonts.load('12px "Rinne Gothic Title"', 'リ'));
+                    if (stage.held.test('/rinne-rescue.wasm'))
+                        await page.waitForFunction(() => typeof dropTitle === 'function');
+                    const shot = async () => ({box: await windowOf(page, 'maintitle').boundingBox(),
+                                               png: await windowOf(page, 'maintitle').screenshot()});
+                    const ahead = await shot();
+                    assert.equal(await page.evaluate(() => window.rinne), undefined, 'the program is still on its way');
+                    release();
+                    await page.waitForFunction(() => window.rinne?.module);
+                    await waitForScreen(page, 'maintitle');
+                    const own = await shot();
+                    assert.deepEqual(ahead.box, own.box);
+                    if (!ahead.png.equals(own.png)) {
+                        const name = `/tmp/title-ahead-${view.name.replaceAll(' ', '-')}-${language}`;
+                        await writeFile(`${name}.png`, ahead.png);
+                        await writeFile(`${name}-program.png`, own.png);
+                        assert.fail(`the title drawn ahead differs from the program's: ${name}.png, ${name}-program.png`);
+                    }
+                    await context.close();
+                });
+            }
+        }
+    }
+
+    test('a press on index.html\'s title, before the page\'s scripts have come, reaches the program', async () => {
+        const page = await run.context.newPage();
+        const release = await holdBack(page, /\/game_page\.js$/);
+        await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
+        await waitForScreen(page, 'maintitle');
+        await clickControl(page, 'maintitle', 'Command1');
+        release();
+        await waitForScreen(page, 'mesarea1');
+        await page.close();
+    });
+
+    test('the page\'s scripts, the program and the whole face are asked for once the title has its face', async () => {
+        const page = await run.context.newPage();
+        const asked = [];
+        page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+        const release = await holdBack(page, /\/fonts\/rinne-gothic-title\.woff2$/);
+        await page.goto(run.server.url + '?seed=3', {waitUntil: 'domcontentloaded'});
+        await waitForScreen(page, 'maintitle');
+        // Nothing but the title's own: nothing may share the link with it.
+        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic\.woff2$/.test(path)), []);
+        release();
+        await page.waitForFunction(() => window.rinne?.module);
+        await waitForScreen(page, 'maintitle');
+        await page.close();
+    });
+
+    test('without its own face the title comes in the whole face, and the game starts', async () => {
+        const page = await run.context.newPage();
+        await page.route(/\/fonts\/rinne-gothic-title\.woff2$/, (route) => route.abort('connectionfailed'));
+        await page.goto(run.server.url + '?seed=3');
+        await page.waitForFunction(() => window.rinne?.module);
+        await clickControl(page, 'maintitle', 'Command1');
+        await waitForScreen(page, 'mesarea1');
+        assert.ok(!(await page.locator('#notice').isVisible()));
+        await page.close();
+    });
+});
 
 describe('while the program arrives', () => {
     test('the title shows, a loading line counts the program in, and a click on the title is kept', async () => {
@@ -64,8 +159,7 @@ describe('while the program arrives', () => {
 });
 
 describe('a file that does not arrive', () => {
-    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js',
-                   'page.css'];
+    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js'];
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
             const page = await run.context.newPage();

@@ -29,6 +29,8 @@ const run = useBrowser();
 before(() => mkdir(diffDir, {recursive: true}));
 
 async function reach(page, shot) {
+    // The program's own title, not the one drawn ahead of it (which may be waiting for its face yet).
+    await page.waitForFunction(() => window.rinne?.module);
     await waitForScreen(page, 'maintitle');
     if (shot.warp)
         await warpTo(page, shot.warp, shot.screen);

@@ -66,7 +66,7 @@ async function keptOnceReady(page) {
 }
 
 async function buildMark(page) {
-    await waitForScreen(page, 'maintitle');
+    await page.waitForFunction(() => window.rinne); // loader.js has run
     return page.evaluate(() => window.rinneBuildMark ?? 'first');
 }
 

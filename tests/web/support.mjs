@@ -94,19 +94,19 @@ export async function clickControl(page, screen, name, options = {}) {
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
 }
 
-// Where a showing control is. The title drawn ahead of the program is replaced by the program's own
-// in one task, between finding an element and measuring it: the element found can be gone when
-// measured, so a control that shows is looked for once more before it is called not showing.
+// Where a showing control is. The title drawn ahead of the program (index.html's, then the page
+// scripts' one) is replaced in one task by the next, between finding an element and measuring it: the
+// element found can be gone when measured, so a control is looked for again for as long as it shows.
 async function boxOf(page, screen, name) {
     const target = control(page, screen, name);
-    for (let attempt = 0; attempt < 2; ++attempt) {
-        if (!(await target.isVisible()))
-            await target.waitFor({state: 'visible', timeout: 2000}).catch(() => {});
+    for (;;) {
+        const showing = await target.waitFor({state: 'visible', timeout: 2000}).then(() => true, () => false);
+        if (!showing)
+            throw new Error(`${screen}.${name} is not showing`);
         const box = await target.boundingBox();
         if (box)
             return box;
     }
-    throw new Error(`${screen}.${name} is not showing`);
 }
 
 export async function caption(page, screen, name) {

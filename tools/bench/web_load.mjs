@@ -54,10 +54,11 @@ async function writeBarePage(dir) {
     const from = process.env.RINNE_TITLE_FROM ?? new URL('../../build-web/page', import.meta.url).pathname;
     const index = await readFile(join(from, 'index.html'), 'utf8');
     const build = JSON.parse(/<script type="application\/json" id="build">(.*?)<\/script>/s.exec(index)[1]);
+    const title = Object.values(build.titles)[0]; // in the page's own language
     const escape = (text) => text.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`);
     let window = null;
     const controls = [];
-    for (const [call, ...a] of build.title) {
+    for (const [call, ...a] of title) {
         if (call === 'createWindow')
             window = {caption: a[2], width: a[3], height: a[4]};
         else if (call === 'setWindow')
@@ -100,16 +101,18 @@ async function load(url, link) {
         await cdp.send('Network.enable');
         if (link)
             await cdp.send('Network.emulateNetworkConditions', link);
-        // What a request still on its way had received when the title painted (the finished ones are
-        // counted from the page's own timings: not every request's data shows in these events).
-        const urls = new Map(), received = new Map();
-        let receivedAtTitle = null;
-        cdp.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
+        // Every piece of every response as it arrived, on the browser's clock (the rest of a response
+        // that its pieces do not show is counted when it finishes), put on the page's clock by the
+        // wall time the page was asked for at.
+        const arrivals = [], counted = new Map();
+        let asked = null;
+        cdp.on('Network.requestWillBeSent', (event) => (asked ??= event));
         cdp.on('Network.dataReceived', (event) => {
-            const url = urls.get(event.requestId);
-            received.set(url, (received.get(url) ?? 0) + event.encodedDataLength);
+            arrivals.push({time: event.timestamp, bytes: event.encodedDataLength});
+            counted.set(event.requestId, (counted.get(event.requestId) ?? 0) + event.encodedDataLength);
         });
-        await page.exposeBinding('rinneTitlePainted', () => (receivedAtTitle ??= new Map(received)));
+        cdp.on('Network.loadingFinished', (event) => arrivals.push(
+            {time: event.timestamp, bytes: Math.max(0, event.encodedDataLength - (counted.get(event.requestId) ?? 0))}));
         await page.addInitScript(() => {
             window.rinneLoad = {};
             new PerformanceObserver((list) => {
@@ -118,7 +121,6 @@ async function load(url, link) {
                     if (entry.element && !/リンネの救出/.test(entry.element.textContent))
                         continue;
                     window.rinneLoad.title ??= entry.startTime;
-                    window.rinneTitlePainted();
                 }
             }).observe({type: 'largest-contentful-paint', buffered: true});
             new PerformanceObserver((list) => {
@@ -133,14 +135,15 @@ async function load(url, link) {
         if (url.includes('?seed'))
             await page.waitForFunction(() => window.rinneFirstWindowMs, null, {timeout: 120000});
         const measured = await page.evaluate(() => ({
-            ...window.rinneLoad, ready: window.rinneFirstWindowMs,
+            ...window.rinneLoad, ready: window.rinneFirstWindowMs, origin: performance.timeOrigin,
             files: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
                 .map((entry) => ({url: entry.name, end: entry.responseEnd, size: entry.transferSize})),
         }));
-        const arrived = (file) => file.end <= measured.title ? file.size : Math.min(file.size, receivedAtTitle.get(file.url) ?? 0);
+        const onPage = (time) => (asked.wallTime + time - asked.timestamp) * 1000 - measured.origin;
         const titleFiles = measured.files.filter((file) => !/rinne-rescue\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
         return {
-            ...measured, bytes: measured.files.reduce((sum, file) => sum + arrived(file), 0),
+            ...measured,
+            bytes: arrivals.filter((piece) => onPage(piece.time) <= measured.title).reduce((sum, piece) => sum + piece.bytes, 0),
             titleBytes: titleFiles.reduce((sum, file) => sum + file.size, 0),
         };
     } finally {
@@ -165,8 +168,8 @@ const bytes = {game: median(runs.game.map((r) => r.bytes)), bare: median(runs.ba
 const ready = median(runs.game.map((r) => r.ready));
 console.log(`paint: the title painted ${paint.game.toFixed(0)} ms, bare page ${paint.bare.toFixed(0)} ms ` +
             `(${(paint.game / paint.bare).toFixed(2)} x; median of ${loads} cold loads each); the game ready ${ready.toFixed(0)} ms`);
-console.log(`bytes: ${(bytes.game / 1024).toFixed(0)} kB received when the title painted (the program, fetched at ` +
-            `the same time, arrives first on a fast link), of which the title's own files ${(bytes.title / 1024).toFixed(0)} kB; ` +
+console.log(`bytes: ${(bytes.game / 1024).toFixed(0)} kB received when the title painted, the title's own files ` +
+            `${(bytes.title / 1024).toFixed(0)} kB; ` +
             `bare page ${(bytes.bare / 1024).toFixed(0)} kB`);
 
 const slow = {game: await load(gameUrl, slowLink), bare: await load(bare.url, slowLink)};

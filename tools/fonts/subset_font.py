@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Cuts the game's Gothic face down to the characters the game can show.
 
-Usage: subset_font.py [--family NAME] FONT OUTPUT SOURCE...
+Usage: subset_font.py [--family NAME] [--rendered-like FACE] FONT OUTPUT SOURCE...
 OUTPUT ending in .woff2 is for the web page; .ttf is built into the desktop program, where a face of a
 few hundred glyphs costs the process a fraction of the pages the whole 4 MB file does as its glyphs are
 drawn. --family renames the face, so that it never stands in for the installed one of the same name.
+--rendered-like keeps, beside the sources' characters, those of FACE (another cut of FONT) that a
+rasteriser measures the face by, so that the two cuts draw the same glyphs to the same pixels.
 Every character of every SOURCE file (the story text, the screens' code, the page's own files, the
 translations in po/*.po) is kept,
 with printable ASCII and the full-width digits and signs a counter or message may build at run time.
@@ -14,6 +16,7 @@ import sys
 from pathlib import Path
 
 from fontTools import subset
+from fontTools.ttLib import TTFont
 
 
 def characters(paths):
@@ -27,6 +30,19 @@ def characters(paths):
     return ''.join(sorted(c for c in kept if c.isprintable() or c == '\u3000'))
 
 
+# FreeType's auto-hinter (the browser's rasteriser for a web face) sets a face's Han blue zones and stem
+# widths from whichever of these characters the face has: two cuts with different ones among them draw
+# the same glyph a pixel apart here and there.
+MEASURED_BY = ('田囗'
+               '他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾'
+               '个为人他以们你來個們到和大对對就我时時有来為要說说主些因它想意理生當看着置者自著裡过还进進過道還里面')
+
+
+def measured_characters(face):
+    cmap = TTFont(face).getBestCmap()
+    return {c for c in MEASURED_BY if ord(c) in cmap}
+
+
 def rename(font, family):
     for record in font['name'].names:
         if record.nameID in (1, 4, 16):
@@ -37,9 +53,13 @@ def rename(font, family):
 
 def main():
     args = sys.argv[1:]
-    family = None
-    if args[:1] == ['--family']:
-        family, args = args[1], args[2:]
+    family = like = None
+    while args[:1] in (['--family'], ['--rendered-like']):
+        if args[0] == '--family':
+            family = args[1]
+        else:
+            like = args[1]
+        args = args[2:]
     font, output, *sources = args
     options = subset.Options()
     options.flavor = 'woff2' if output.endswith('.woff2') else None
@@ -48,7 +68,7 @@ def main():
     options.notdef_outline = True
     loaded = subset.load_font(font, options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text=characters(sources))
+    subsetter.populate(text=characters(sources) + ''.join(measured_characters(like) if like else ()))
     subsetter.subset(loaded)
     if family:
         rename(loaded, family)

@@ -1,9 +1,13 @@
 // Finishes the web page's folder once everything else is in it (the web build's last step):
-//   index.html  the source's, with the program's first drawing calls (the title) and its size put in,
-//               so that the title paints before the program has arrived and the loading line counts
+//   index.html  the source's, with the title as the program first draws it: as HTML, drawn by
+//               game_page.js at build time and placed by place_window.js (written in beside it), with
+//               page.css written in too, so that it paints with nothing but index.html and the title's
+//               face; and the program's drawing calls of it in each language, with the program's size,
+//               for the page's scripts (they take the title over and count the program in on the
+//               loading line)
 //   fonts/rinne-gothic-title.woff2
 //               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
-//               FONT): a fifth of the whole face, so that the title paints before the rest arrives
+//               FONT): a quarter of the whole face, so that the title paints before the rest arrives
 //   sw.js       the source's, with the folder's files and a version made from their contents
 // A file is rewritten only when its text changes.
 //   node tools/web/finish_page.mjs SOURCE_DIR PAGE_DIR [SUBSET_FONT FONT]
@@ -12,13 +16,23 @@ import {createHash} from 'node:crypto';
 import {access, readdir, readFile, writeFile} from 'node:fs/promises';
 import {dirname, join, relative} from 'node:path';
 import vm from 'node:vm';
+import {markupElement, markupGlobals} from './markup_document.mjs';
 
 const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
 
+// The languages the title is drawn ahead in, each with the program's arguments that choose it: the
+// original (index.html's lang) and every translation the game is built with (po/LINGUAS). index.html
+// shows the one of the page's language before the first paint.
+const linguas = await readFile(join(sourceDir, '..', '..', '..', 'po', 'LINGUAS'), 'utf8');
+const languages = {ja: []};
+for (const code of linguas.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean))
+    languages[code] = ['--lang', code];
+
 // Runs the built program under node with a page that only writes down what it is told, up to the moment
 // the program first waits for the player: the title, drawn.
-async function titleCalls() {
-    vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
+async function titleCalls(args) {
+    if (typeof globalThis.createRinne !== 'function')
+        vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
     const calls = [];
     let drawn;
     const done = new Promise((resolve) => (drawn = resolve));
@@ -37,13 +51,31 @@ async function titleCalls() {
     });
     const errors = [];
     globalThis.createRinne({
-        page, arguments: [], wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
+        page, arguments: args, wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
         print: () => {}, printErr: (line) => errors.push(line),
         onAbort: (why) => {
             throw new Error(`the program stopped before it drew the title: ${why}\n${errors.join('\n')}`);
         },
     });
     return done;
+}
+
+// The title as HTML: game_page.js run on the recorded calls into a document that writes out what it is
+// given. Where the window goes is the browser's to work out, before the first paint (index.html).
+async function titleMarkup(calls, language) {
+    const context = vm.createContext(markupGlobals());
+    for (const file of ['place_window.js', 'game_page.js'])
+        vm.runInContext(await readFile(join(sourceDir, file), 'utf8'), context, {filename: file});
+    const GamePage = vm.runInContext('GamePage', context);
+    GamePage.prototype.placeWindows = () => {};
+    const layer = markupElement('div');
+    layer.className = 'title-ahead';
+    layer.dataset.language = language;
+    layer.hidden = language !== Object.keys(languages)[0];
+    const page = new GamePage(layer);
+    for (const [call, ...args] of calls)
+        page[call](...args);
+    return {html: layer.outerHTML, texts: layer.texts()};
 }
 
 async function filesUnder(dir) {
@@ -61,28 +93,43 @@ async function writeIfChanged(path, text) {
         await writeFile(path, text);
 }
 
-// Every string the title shows, and the bar below it (its words in index.html, the loading line's count
+// Every text the titles show, and the bar below them (its words in index.html, the loading line's count
 // from loader.js).
-async function cutTitleFace(calls) {
-    const strings = calls.flatMap(([, ...args]) => args.filter((arg) => typeof arg === 'string'));
+async function cutTitleFace(texts) {
     const bar = /<div id="bar">(.*?)<\/div>/s.exec(await readFile(join(sourceDir, 'index.html'), 'utf8'))[1];
-    const text = [...strings, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
+    const whole = join(pageDir, 'fonts', 'rinne-gothic.woff2');
+    // The whole face's digest too: the cut is made again when it changes (its characters are ASCII, which
+    // every cut keeps).
+    const digest = createHash('sha256').update(await readFile(whole)).digest('hex');
+    const text = [digest, ...texts, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
     // Beside the page folder, not in it: the worker keeps everything in the folder.
     const kept = join(dirname(pageDir), 'title-face.txt');
     const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
     if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
         return;
     await writeFile(kept, text);
-    execFileSync('/usr/bin/python3', [subsetFont, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
+    // Drawn to the same pixels as the whole face: the program's title takes this one's place.
+    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
 const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));
-const build = {title: await titleCalls(), programBytes: wasm.length};
+const build = {titles: {}, programBytes: wasm.length};
+const titles = {};
+for (const [language, args] of Object.entries(languages)) {
+    build.titles[language] = await titleCalls(args);
+    titles[language] = await titleMarkup(build.titles[language], language);
+}
 if (subsetFont)
-    await cutTitleFace(build.title);
+    await cutTitleFace(Object.values(titles).flatMap((title) => title.texts));
 // Inside a script element: no "</script>" may appear, so no "<" at all.
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
-const index = (await readFile(join(sourceDir, 'index.html'), 'utf8')).replace('@BUILD@', () => buildJson);
+const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
+const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
+const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
+    .replace('@BUILD@', () => buildJson)
+    .replace('@TITLE@', () => Object.values(titles).map((title) => title.html).join('\n'))
+    .replace('@PLACE_WINDOW@', () => placing.trim())
+    .replace('@PAGE_CSS@', () => style.trim());
 await writeIfChanged(join(pageDir, 'index.html'), index);
 
 const hash = createHash('sha256');

@@ -1,6 +1,7 @@
 // The page side of the web host: draws what the game's C++ host tells it (windows, controls, message
 // boxes) and queues what the player does for the game's loop to take, waking the loop if it sleeps.
 // It decides nothing of the game: hit-testing, clicks and double clicks are the host's (pointer.cpp).
+// Windows are placed by placeWindow (place_window.js, written into index.html).
 'use strict';
 
 class GamePage {
@@ -47,7 +48,7 @@ class GamePage {
         const frame = element('div', 'window');
         frame.dataset.screen = name;
         frame.hidden = true;
-        const bar = titleBar(caption, () => this.queue({kind: 3, target: id}));
+        const bar = titleBar(caption, () => this.closeWindow(id));
         // The view is the client area as it shows, scaled; the title bar stays at its own size, so its
         // caption and close box stay readable and large enough to tap on a phone.
         const view = element('div', 'view');
@@ -56,9 +57,13 @@ class GamePage {
         client.style.height = height + 'px';
         view.append(client);
         frame.append(bar, view);
-        this.listenToMouse(id, client, width, height);
+        this.listenToMouse(id, client);
         this.desk.append(frame);
-        this.windows.set(id, {frame, bar, view, client, width, height, name});
+        this.windows.set(id, {...windowParts(frame), name});
+    }
+
+    closeWindow(id) {
+        this.queue({kind: 3, target: id});
     }
 
     setWindow(id, visible, back) {
@@ -85,24 +90,10 @@ class GamePage {
         this.placeWindows();
     }
 
-    // Every window centred at its own size; one larger than the view is scaled down to fit, and on a
-    // touch screen every window fills the view's width or height, whichever comes first. Clicks are
-    // mapped back to the window's own pixels (listenToMouse), so they land where they show.
     placeWindows() {
-        const touch = matchMedia('(pointer: coarse)').matches;
-        const margin = touch ? 0 : 8, border = 2;
-        const deskWidth = this.desk.clientWidth, deskHeight = this.desk.clientHeight;
         for (const w of this.windows.values()) {
-            if (w.frame.hidden)
-                continue;
-            const fit = Math.min((deskWidth - margin - border) / w.width,
-                                 (deskHeight - margin - border - w.bar.offsetHeight) / w.height);
-            // Whole pixels: a window at a half pixel would blur every picture and glyph in it.
-            const shown = scaleInto(w.view, w.client, w.width, w.height, touch ? fit : Math.min(1, fit));
-            w.frame.style.width = shown.width + 'px';
-            w.frame.style.left = Math.max(0, Math.round((deskWidth - shown.width - border) / 2)) + 'px';
-            w.frame.style.top = Math.max(0, Math.round((deskHeight - w.frame.offsetHeight) / 2)) + 'px';
-            this.windowScale = shown.scale;
+            if (!w.frame.hidden)
+                this.windowScale = placeWindow(this.desk, w);
         }
         this.placeBoxes();
     }
@@ -126,26 +117,29 @@ class GamePage {
         }
     }
 
-    listenToMouse(id, client, width, height) {
-        const point = (event) => {
-            const r = client.getBoundingClientRect();
-            return {x: (event.clientX - r.left) * width / r.width, y: (event.clientY - r.top) * height / r.height};
-        };
+    listenToMouse(id, client) {
         client.addEventListener('pointerdown', (event) => {
             if (event.button !== 0)
                 return;
             event.preventDefault();
             client.setPointerCapture(event.pointerId);
-            const p = point(event);
-            this.queue({kind: 1, target: id, x: p.x, y: p.y, time: event.timeStamp});
+            this.pointer(id, 1, event);
         });
         client.addEventListener('pointerup', (event) => {
             if (event.button !== 0)
                 return;
-            const p = point(event);
-            this.queue({kind: 2, target: id, x: p.x, y: p.y, time: event.timeStamp});
+            this.pointer(id, 2, event);
         });
         client.addEventListener('dblclick', (event) => event.preventDefault());
+    }
+
+    // A press (kind 1) or a release (2) where the event was, in the window's own pixels however it is
+    // scaled on the screen.
+    pointer(id, kind, event) {
+        const w = this.windows.get(id);
+        const r = w.client.getBoundingClientRect();
+        this.queue({kind, target: id, x: (event.clientX - r.left) * w.width / r.width,
+                    y: (event.clientY - r.top) * w.height / r.height, time: event.timeStamp});
     }
 
     // --- Controls ------------------------------------------------------------------------------
@@ -387,16 +381,6 @@ function titleBar(caption, onClose) {
     close.addEventListener('click', onClose);
     bar.append(text, close);
     return bar;
-}
-
-// Shows `inner` (its own size width x height) in `view` at `scale`, rounded to whole pixels on screen.
-function scaleInto(view, inner, width, height, scale) {
-    const shownWidth = Math.max(1, Math.round(width * scale)), shownHeight = Math.max(1, Math.round(height * scale));
-    view.style.width = shownWidth + 'px';
-    view.style.height = shownHeight + 'px';
-    inner.style.transform = shownWidth === width && shownHeight === height ? ''
-        : `scale(${shownWidth / width}, ${shownHeight / height})`;
-    return {width: shownWidth, height: shownHeight, scale: shownWidth / width};
 }
 
 function element(tag, className) {

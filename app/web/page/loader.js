@@ -2,10 +2,12 @@
 // recorded to a file the "save" link downloads, and an opened recording is replayed. When the program
 // ends the page says so and offers to start again.
 //
-// The title shows before the program has arrived: it is drawn from the program's own first calls,
-// recorded when the page was built (index.html). The program is fetched from the start, compiled as it
-// streams in, and takes the title over once it runs, with any click made on it meanwhile. A file that
-// does not arrive is named on the page with a way to reload (loadFailed, index.html).
+// The title shows before the program has arrived: index.html has it as HTML, made when the page was
+// built from the program's own first calls, and those calls, with which it is drawn again here on a page
+// object of its own so that clicks on it are kept. The program and the whole face are fetched once the
+// title has painted, and the program takes the title over once it runs, with any click made on it
+// meanwhile. A file that does not arrive is named on the page with a way to reload (loadFailed,
+// index.html).
 'use strict';
 
 const runFile = '/run.txt';
@@ -58,21 +60,23 @@ function loadScript(file, defines) {
     });
 }
 
-// Everything is fetched from the start (index.html preloads it), but the title's first frame in its own
-// face comes before the program is compiled and run: on a busy machine those would hold that frame back.
-const face = 'fonts/rinne-gothic.woff2';
-const faceLoaded = document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
-    throw new LoadFailure(face);
-});
-const titlePainted = faceLoaded.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+// The title paints first, with only its own small face (titlePainted, index.html): the program and the
+// whole face, asked for at the same time, would share a slow link's bytes with it, and on a busy machine
+// its compiling would hold the frame back. Without that face (it did not arrive) the title paints in the
+// whole face, later.
 const programFile = 'rinne-rescue.wasm';
+const face = 'fonts/rinne-gothic.woff2';
 // The compiled program, once for the visit: every run (a replay, "start again") instantiates it anew.
-const everything = Promise.all([
-    Promise.all([download(programFile), titlePainted]).then(([bytes]) => WebAssembly.compile(bytes).catch(() => {
+const everything = titlePainted.then(() => Promise.all([
+    download(programFile).then((bytes) => WebAssembly.compile(bytes).catch(() => {
         throw new LoadFailure(programFile);
     })),
-    titlePainted.then(() => loadScript('rinne-rescue.js', 'createRinne')),
-]).then(([program]) => program);
+    loadScript('rinne-rescue.js', 'createRinne'),
+    // The game's windows wait for the whole face, as the title waited for its own.
+    document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
+        throw new LoadFailure(face);
+    }),
+])).then(([program]) => program);
 everything.catch(() => {}); // each run says what failed
 
 // A picture that does not arrive leaves its frame empty, not a broken-picture sign, and is named.
@@ -126,15 +130,48 @@ function showNotice(text, detail) {
     notice.hidden = false;
 }
 
-// The title as the program first draws it, on a page object of its own until the program runs, in the
-// face cut down to its characters (index.html): the same glyphs, a fifth of the bytes.
-function drawTitle() {
-    const title = new GamePage(desk);
-    for (const [call, ...args] of build.title)
+// The title as the program first draws it in `language`, on a page object of its own until the program
+// runs, in the face cut down to its characters (index.html): the same glyphs, a quarter of the bytes. It
+// takes the place of the one index.html has, in the same task (no frame shows between them), with the
+// presses made on that one. In a language the page has no title for, no title shows before the
+// program's own.
+function drawTitle(language) {
+    const ahead = desk.querySelector('.title-ahead');
+    const calls = build.titles[language];
+    if (!calls) {
+        ahead?.remove();
+        return null;
+    }
+    const layer = document.createElement('div');
+    layer.className = 'title-ahead';
+    layer.dataset.language = language;
+    desk.append(layer);
+    const title = new GamePage(layer);
+    for (const [call, ...args] of calls)
         title[call](...args);
-    for (const w of title.windows.values())
-        w.frame.style.fontFamily = "'Rinne Gothic Title', 'Rinne Gothic', sans-serif";
+    if (ahead?.dataset.language === language)
+        titlePresses.forEach((event) => pressTitle(title, event));
+    ahead?.remove();
     return title;
+}
+
+// The title drawn ahead and its layer gone: the program's own has come, or will not.
+function dropTitle(title) {
+    title?.clear();
+    title?.desk.remove();
+}
+
+// A press on the title index.html drew, made before this page's scripts ran: the same window, the same
+// place on it.
+function pressTitle(title, event) {
+    const screen = event.target.closest('.window')?.dataset.screen;
+    const [id] = [...title.windows].find(([, w]) => w.name === screen) ?? [];
+    if (id === undefined || event.button !== 0)
+        return;
+    if (event.type === 'click' && event.target.closest('.close'))
+        title.closeWindow(id);
+    else if (event.type !== 'click' && event.target.closest('.client'))
+        title.pointer(id, event.type === 'pointerdown' ? 1 : 2, event);
 }
 
 async function start(recording, title = null) {
@@ -187,15 +224,20 @@ async function start(recording, title = null) {
     try {
         program = await everything;
     } catch (failure) {
-        title?.clear();
+        dropTitle(title);
         loadFailed(failure.file);
         return;
     }
     // A recording opened while the program was still arriving starts in place of this run.
     if (current !== run) {
-        title?.clear();
+        dropTitle(title);
         return;
     }
+    // The bar keeps its height as the loading line goes: a bar wrapped on a narrow view would give the
+    // desk a line more, and the title would move as the program takes it over.
+    const bar = loading.parentElement;
+    bar.style.minHeight = getComputedStyle(bar).height;
+    addEventListener('resize', () => (bar.style.minHeight = ''), {once: true});
     loading.hidden = true;
     const stopped = (why) => {
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
@@ -220,7 +262,7 @@ async function start(recording, title = null) {
         },
         preRun: [(module) => {
             // The program draws its own title in this same task: no frame shows the desk empty.
-            title?.clear();
+            dropTitle(title);
             if (recording)
                 module.FS.writeFile(args[args.length - 1], recording.text);
         }],
@@ -250,8 +292,7 @@ document.getElementById('open').addEventListener('change', async (event) => {
 
 document.getElementById('again').addEventListener('click', () => start(null));
 
-// The title drawn ahead is the Japanese one the page was built with.
-start(null, pageLanguage === 'ja' ? drawTitle() : null).then(() => {
+start(null, drawTitle(pageLanguage)).then(() => {
     // Kept for a visit without the server once this one has run (sw.js).
     if ('serviceWorker' in navigator && current.module)
         navigator.serviceWorker.register('sw.js').catch(() => {});

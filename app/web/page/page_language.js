@@ -1,23 +1,9 @@
-// The page's language: ?lang=ja|en names it (the game refuses any other, as the desktop's --lang does);
-// without it, the first of the browser's languages the game has, else Japanese. loader.js hands it to
-// the game as --lang.
-//
 // The page's own words are written "日本語 / English" (index.html, loader.js, game_page.js). In
 // Japanese, the original, the page shows them as it always has; in another language each shows in that
 // language alone, from the translations (pageWords, page_words.js, made from po/*.po with the page).
+// The language is index.html's pageLanguage, chosen before the title paints; loader.js hands it to the
+// game as --lang.
 'use strict';
-
-const pageLanguage = (() => {
-    const asked = new URLSearchParams(location.search).get('lang');
-    if (asked !== null)
-        return asked;
-    for (const tag of navigator.languages ?? [navigator.language]) {
-        const code = String(tag).toLowerCase().split('-')[0];
-        if (code === 'ja' || code in pageWords)
-            return code;
-    }
-    return 'ja';
-})();
 
 // Each message of the page as a pattern of its Japanese, with what the page fills in (${file},
 // ${percent}) as the parts to carry over.
