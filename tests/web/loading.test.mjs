@@ -6,7 +6,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
-import {caption, clickControl, control, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
+import {caption, clickControl, control, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
     from './support.mjs';
 
 const run = useBrowser();
@@ -93,6 +93,24 @@ describe('the title before the program', () => {
         await clickControl(page, 'maintitle', 'Command1');
         release();
         await waitForScreen(page, 'mesarea1');
+        await page.close();
+    });
+
+    test('a recording chosen before the page\'s scripts have come is played, and the save link stays put', async () => {
+        const page = await run.context.newPage();
+        const release = await holdBack(page, /\/loader\.js$/);
+        await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
+        await waitForScreen(page, 'maintitle');
+        const downloads = [];
+        page.on('download', (download) => downloads.push(download.suggestedFilename()));
+        await page.locator('#save').click();
+        await page.setInputFiles('#open', {name: 'title.txt', mimeType: 'text/plain',
+                                            buffer: Buffer.from('rinne-recording 1\nseed 3\nspeed 1\n0 start maintitle\n')});
+        release();
+        const end = await ended(page);
+        assert.equal(end.status, 0, end.errors);
+        assert.match(end.output, /with maintitle showing, as recorded/);
+        assert.deepEqual(downloads, [], 'the save link downloaded the page itself');
         await page.close();
     });
 

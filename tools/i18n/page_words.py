@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the web page's own words in every translated language, from po/*.po, as the script
-page_words.js the page loads before its other scripts: pageWords[code] maps each Japanese text of the
-page (its msgid, with ${name} where the page fills something in) to that language's words.
+page_words.js, which the page's finishing step writes into index.html ahead of page_language.js:
+pageWords[code] maps each Japanese text of the page (its msgid, with ${name} where the page fills
+something in) to that language's words.
 
 Usage: page_words.py PO_DIR OUTPUT
 """

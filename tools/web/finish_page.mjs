@@ -18,7 +18,7 @@ import {dirname, join, relative} from 'node:path';
 import vm from 'node:vm';
 import {markupElement, markupGlobals} from './markup_document.mjs';
 
-const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
+const [sourceDir, pageDir, subsetFont, font, pageWords] = process.argv.slice(2);
 
 // The languages the title is drawn ahead in, each with the program's arguments that choose it: the
 // original (index.html's lang) and every translation the game is built with (po/LINGUAS). index.html
@@ -125,10 +125,14 @@ if (subsetFont)
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
 const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
 const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
+const words = await readFile(pageWords, 'utf8');
+const language = await readFile(join(sourceDir, 'page_language.js'), 'utf8');
 const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
     .replace('@BUILD@', () => buildJson)
     .replace('@TITLE@', () => Object.values(titles).map((title) => title.html).join('\n'))
     .replace('@PLACE_WINDOW@', () => placing.trim())
+    .replace('@PAGE_WORDS@', () => words.trim())
+    .replace('@PAGE_LANGUAGE@', () => language.trim())
     .replace('@PAGE_CSS@', () => style.trim());
 await writeIfChanged(join(pageDir, 'index.html'), index);
 

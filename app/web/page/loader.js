@@ -105,7 +105,7 @@ function fetchAhead(screen) {
     }
 }
 
-// ?seed=N&speed=F, as --seed N --speed F, and the page's language (page_language.js) as --lang;
+// ?seed=N&speed=F, as --seed N --speed F, and the page's language (index.html's pageLanguage) as --lang;
 // anything the desktop refuses is refused the same way. A replay takes its seed and language from the
 // recording, so only the speed goes with it.
 function argumentsFromQuery(replay) {
@@ -283,16 +283,23 @@ saveLink.addEventListener('click', (event) => {
     saveLink.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
 });
 
-document.getElementById('open').addEventListener('change', async (event) => {
-    const file = event.target.files[0];
-    event.target.value = '';
+const recordingInput = document.getElementById('open');
+async function openRecording() {
+    const file = recordingInput.files[0];
+    recordingInput.value = '';
     if (file)
         start({name: file.name, text: await file.text()});
-});
+}
+recordingInput.addEventListener('change', openRecording);
 
 document.getElementById('again').addEventListener('click', () => start(null));
 
-start(null, drawTitle(pageLanguage)).then(() => {
+const firstRun = start(null, drawTitle(pageLanguage));
+// The bar is there before this script: a recording chosen in the meantime is played now, in place of
+// the run just begun.
+if (recordingInput.files.length)
+    openRecording();
+firstRun.then(() => {
     // Kept for a visit without the server once this one has run (sw.js).
     if ('serviceWorker' in navigator && current.module)
         navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -1,8 +1,9 @@
 // The page's own words are written "日本語 / English" (index.html, loader.js, game_page.js). In
 // Japanese, the original, the page shows them as it always has; in another language each shows in that
 // language alone, from the translations (pageWords, page_words.js, made from po/*.po with the page).
-// The language is index.html's pageLanguage, chosen before the title paints; loader.js hands it to the
-// game as --lang.
+// Written into index.html after the words, when the page is built, so that the page shows them from its
+// first paint; the language is index.html's pageLanguage, chosen there before the title paints (loader.js
+// hands it to the game as --lang).
 'use strict';
 
 // Each message of the page as a pattern of its Japanese, with what the page fills in (${file},
