@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
 import {appendFile, cp, mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 import {promisify} from 'node:util';
 import {chromium} from 'playwright-core';
 import {browserOptions, clickControl, japaneseBrowser, pageDir, serve, waitForScreen, warpTo} from './support.mjs';
@@ -21,6 +21,8 @@ before(async () => {
     served = join(scratch, 'page');
     profile = join(scratch, 'profile');
     await cp(pageDir, served, {recursive: true});
+    // What the page is finished with beside its folder, for the rebuild below.
+    await cp(join(dirname(pageDir), 'page_words.js'), join(scratch, 'page_words.js'));
 });
 after(async () => {
     await rm(scratch, {recursive: true, force: true});

@@ -1,8 +1,9 @@
 // Finishes the web page's folder once everything else is in it (the web build's last step):
 //   index.html  the source's, with the title as the program first draws it: as HTML, drawn by
 //               game_page.js at build time and placed by place_window.js (written in beside it), with
-//               page.css written in too, so that it paints with nothing but index.html and the title's
-//               face; and the program's drawing calls of it in each language, with the program's size,
+//               page.css written in too, and the page's words in every language with page_language.js
+//               (the words from page_words.js beside PAGE_DIR, made from po/), so that it paints with
+//               nothing but index.html and the title's face, in the page's language; and the program's drawing calls of it in each language, with the program's size,
 //               for the page's scripts (they take the title over and count the program in on the
 //               loading line)
 //   fonts/rinne-gothic-title.woff2
@@ -18,7 +19,7 @@ import {dirname, join, relative} from 'node:path';
 import vm from 'node:vm';
 import {markupElement, markupGlobals} from './markup_document.mjs';
 
-const [sourceDir, pageDir, subsetFont, font, pageWords] = process.argv.slice(2);
+const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
 
 // The languages the title is drawn ahead in, each with the program's arguments that choose it: the
 // original (index.html's lang) and every translation the game is built with (po/LINGUAS). index.html
@@ -125,7 +126,8 @@ if (subsetFont)
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
 const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
 const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
-const words = await readFile(pageWords, 'utf8');
+// The page's words in every language (tools/i18n/page_words.py), made beside the page folder.
+const words = await readFile(join(dirname(pageDir), 'page_words.js'), 'utf8');
 const language = await readFile(join(sourceDir, 'page_language.js'), 'utf8');
 const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
     .replace('@BUILD@', () => buildJson)
