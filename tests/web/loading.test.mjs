@@ -85,11 +85,17 @@ describe('the title before the program', () => {
         }
     }
 
-    test('a press on index.html\'s title, before the page\'s scripts have come, reaches the program', async () => {
+    // The page with index.html's title showing and the files `held` matches held back until release().
+    async function openHolding(held) {
         const page = await run.context.newPage();
-        const release = await holdBack(page, /\/game_page\.js$/);
+        const release = await holdBack(page, held);
         await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
         await waitForScreen(page, 'maintitle');
+        return {page, release};
+    }
+
+    test('a press on index.html\'s title, before the page\'s scripts have come, reaches the program', async () => {
+        const {page, release} = await openHolding(/\/game_page\.js$/);
         await clickControl(page, 'maintitle', 'Command1');
         release();
         await waitForScreen(page, 'mesarea1');
@@ -97,10 +103,7 @@ describe('the title before the program', () => {
     });
 
     test('a recording chosen before the page\'s scripts have come is played, and the save link stays put', async () => {
-        const page = await run.context.newPage();
-        const release = await holdBack(page, /\/loader\.js$/);
-        await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
-        await waitForScreen(page, 'maintitle');
+        const {page, release} = await openHolding(/\/loader\.js$/);
         const downloads = [];
         page.on('download', (download) => downloads.push(download.suggestedFilename()));
         await page.locator('#save').click();

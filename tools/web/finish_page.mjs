@@ -21,12 +21,15 @@ import {markupElement, markupGlobals} from './markup_document.mjs';
 
 const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
 
+// The page's words in every translated language (tools/i18n/page_words.py, from po/LINGUAS), made
+// beside the page folder.
+const words = await readFile(join(dirname(pageDir), 'page_words.js'), 'utf8');
+
 // The languages the title is drawn ahead in, each with the program's arguments that choose it: the
-// original (index.html's lang) and every translation the game is built with (po/LINGUAS). index.html
-// shows the one of the page's language before the first paint.
-const linguas = await readFile(join(sourceDir, '..', '..', '..', 'po', 'LINGUAS'), 'utf8');
+// original (index.html's lang) and every language the words were made for. index.html shows the one of
+// the page's language before the first paint.
 const languages = {ja: []};
-for (const code of linguas.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean))
+for (const code of Object.keys(vm.runInNewContext(words + '\npageWords;')))
     languages[code] = ['--lang', code];
 
 // Runs the built program under node with a page that only writes down what it is told, up to the moment
@@ -126,8 +129,6 @@ if (subsetFont)
 const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
 const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
 const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
-// The page's words in every language (tools/i18n/page_words.py), made beside the page folder.
-const words = await readFile(join(dirname(pageDir), 'page_words.js'), 'utf8');
 const language = await readFile(join(sourceDir, 'page_language.js'), 'utf8');
 const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
     .replace('@BUILD@', () => buildJson)
