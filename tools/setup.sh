@@ -13,6 +13,8 @@ packages=(
     python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin
     # The translations' check: msgfmt validates every catalogue.
     gettext
+    # The layout check of the C++ (.clang-format).
+    clang-format
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
     # and Debian's own check of a package (lintian); a fresh Debian 12 to try the package in (debootstrap).
     desktop-file-utils appstream dpkg-dev file lintian debootstrap
