@@ -13,11 +13,8 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace {
 

@@ -6,10 +6,8 @@
 #include "runtime/screen.h"
 #include "runtime/ui_host.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 namespace rt {
 namespace {

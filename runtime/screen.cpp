@@ -4,8 +4,6 @@
 #include "runtime/screen_manager.h"
 #include "runtime/ui_host.h"
 
-#include <cstdio>
-
 namespace rt {
 namespace {
 

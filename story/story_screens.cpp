@@ -3,7 +3,6 @@
 #include "runtime/check.h"
 #include "story/story_text.h"
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
