@@ -347,6 +347,7 @@ export class GamePage {
     }
 
     programEnded(status) {
+        this.dropPoster();
         this.ended = true;
         this.stopListening();
         this.onEnded(status);

@@ -83,6 +83,7 @@ export async function start(recording, poster = null) {
     addEventListener('resize', () => (bar.style.minHeight = ''), {once: true});
     loading.hidden = true;
     const stopped = (why) => {
+        page.dropPoster();
         window.rinneEnded = {status: -1, output: output.join('\n'), errors: errors.join('\n'), why: String(why)};
         showNotice(words('game-stopped'), errors.concat(String(why)).join('\n'));
     };
