@@ -7,7 +7,7 @@
 //               Chromium and saved as markup, so that the page paints it with nothing but index.html and
 //               the poster's face, and the program's first window takes it over where it stands
 //   fonts/rinne-gothic-title.woff2
-//               the face cut down to the posters' and the page's words (SUBSET_FONT cuts FONT): a quarter
+//               the face cut down to the posters' and the bar's words (SUBSET_FONT cuts FONT): a quarter
 //               of the whole face, so that the poster paints before the rest arrives
 //   sw.js       the source's, with the folder's files and a version made from their contents
 //   the rest    (the manifest, the icons) copied as they are
@@ -106,7 +106,7 @@ try {
 }
 await writeIfChanged(join(pageDir, 'index.html'), indexWith(posters.map((drawn) => drawn.html).join('\n')));
 
-// Every text the posters show, and the page's own words.
+// Every text the posters show, and the words of the bar below them.
 async function cutPosterFace(texts) {
     const whole = join(pageDir, 'fonts', 'rinne-gothic.woff2');
     // The whole face's digest too: the cut is made again when it changes (its characters are ASCII, which
@@ -122,8 +122,13 @@ async function cutPosterFace(texts) {
     // Drawn to the same pixels as the whole face: the program's window takes this one's place.
     execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
 }
+// The bar's words show before the whole face has come: those index.html puts in the bar, and the
+// loading line's count.
+const barKeys = [...(/<div id="bar">(.*?)<\/div>/s.exec(source)[1]).matchAll(/data-words="([\w-]+)"/g)]
+    .map((match) => match[1]).concat('loading-percent');
 if (subsetFont)
-    await cutPosterFace([...posters.map((drawn) => drawn.text), ...Object.values(words).flatMap(Object.values)]);
+    await cutPosterFace([...posters.map((drawn) => drawn.text),
+                         ...Object.values(words).flatMap((table) => barKeys.map((key) => table[key]))]);
 
 const hash = createHash('sha256');
 const files = [];
