@@ -2,7 +2,8 @@
 // step). Every file of the page's source folder is in the page, one way or another:
 //   index.html  the source's, with page.css, the page's modules (main.js and what it imports, bundled by
 //               esbuild), the page's words in each language (page_words.json beside PAGE_DIR, made from
-//               the catalogue) and the program's size written in, and the posters: the program's first
+//               the catalogue; those of its original language in place too) and the program's size
+//               written in, and the posters: the program's first
 //               window as it first draws it, in each language, drawn by the page itself in headless
 //               Chromium and saved as markup, so that the page paints it with nothing but index.html and
 //               the poster's face, and the program's first window takes it over where it stands
@@ -56,7 +57,13 @@ const script = execFileSync('/usr/bin/esbuild', [join(sourceDir, 'main.js'), '--
                                                  '--target=es2022', '--log-level=warning'], {encoding: 'utf8'});
 const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
 const source = await readFile(join(sourceDir, 'index.html'), 'utf8');
-const indexWith = (posters) => source
+// The page's words in its original language, written in: on a slow link the bar says what it is before
+// the page's code has come (words.js shows them again in the page's language, the same table's).
+const original = /<html lang="(\w+)">/.exec(source)[1];
+const escape = (text) => text.replace(/[&<>]/g, (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;'})[c]);
+const sourceWithWords = source.replace(/(<(\w+)[^>]* data-words="([\w-]+)"[^>]*>)(<\/\2>)/g,
+                                       (_, open, tag, key, close) => open + escape(words[original][key]) + close);
+const indexWith = (posters) => sourceWithWords
     .replace('@BUILD@', () => buildJson)
     .replace('@POSTERS@', () => posters)
     .replace('@PAGE_SCRIPT@', () => script.trim())

@@ -1,5 +1,6 @@
 // The program and the game's whole face, asked for once the poster has painted and counted in on the
 // loading line, once for the visit: every run (a replay, "start again") instantiates the program anew.
+import {build} from './build.js';
 import {words} from './words.js';
 
 export class LoadFailure extends Error {
@@ -9,7 +10,6 @@ export class LoadFailure extends Error {
     }
 }
 
-const {programBytes} = JSON.parse(document.getElementById('build').textContent);
 const loading = document.getElementById('loading');
 const programFile = 'rinne-rescue.wasm';
 const face = 'fonts/rinne-gothic.woff2';
@@ -33,7 +33,7 @@ async function download(file) {
                 break;
             chunks.push(value);
             received += value.length;
-            loading.textContent = words('loading-percent', {percent: Math.min(99, Math.floor(received * 100 / programBytes))});
+            loading.textContent = words('loading-percent', {percent: Math.min(99, Math.floor(received * 100 / build.programBytes))});
         }
     } catch {
         throw new LoadFailure(file);

@@ -2,7 +2,9 @@
 // page is built (tools/i18n/page_words.py, written into index.html); index.html marks where each word
 // goes with data-words="key", and the page's code asks for its words with words(key, values).
 
-const {words: table} = JSON.parse(document.getElementById('build').textContent);
+import {build} from './build.js';
+
+const table = build.words;
 // index.html is written in the original language: the one shown when nothing else is asked for.
 const original = document.documentElement.lang;
 
