@@ -41,26 +41,24 @@ async function download(file) {
     return new Blob(chunks).arrayBuffer();
 }
 
-// Emscripten's start-up script, which defines createRinne.
-function loadScript(file) {
-    return new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = file;
-        // A page of the host's ("not found" served as 200) loads but defines nothing.
-        script.onload = () => (typeof window.createRinne === 'function' ? resolve(window.createRinne) : reject(new LoadFailure(file)));
-        script.onerror = () => reject(new LoadFailure(file));
-        document.body.append(script);
-    });
+// Emscripten's start-up module: its default export makes a run of the program. Named at run time, so
+// that the page's bundle leaves it to be fetched (it is made with the program).
+async function loadStartUp(file) {
+    const module = await import(new URL(file, location.href).href).catch(() => null);
+    // A page of the host's ("not found" served as 200) is no module, or exports nothing.
+    if (typeof module?.default !== 'function')
+        throw new LoadFailure(file);
+    return module.default;
 }
 
 // The poster paints first, with only its own small face: the program and the whole face, asked for at
 // the same time, would share a slow link's bytes with it, and on a busy machine its compiling would hold
-// the frame back. Resolves to {program: the compiled module, createRinne}.
+// the frame back. Resolves to {compiled: the compiled program, createRinne: its start-up}.
 export const program = posterPainted.then(() => Promise.all([
     download(programFile).then((bytes) => WebAssembly.compile(bytes).catch(() => {
         throw new LoadFailure(programFile);
     })),
-    loadScript('rinne-rescue.js'),
+    loadStartUp('rinne-rescue.js'),
     // The game's windows wait for the whole face, as the poster waited for its own.
     document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
         throw new LoadFailure(face);
