@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-// Each call goes to the GamePage object the loader put on this instance's Module (game_page.js).
+// Each call goes to the GamePage object the page put on this run's Module (run.js, game_page.js).
 // clang-format off
 EM_JS(void, rinne_create_window, (int window, const char* name, const char* caption, int width, int height), {
     Module.page.createWindow(window, UTF8ToString(name), UTF8ToString(caption), width, height);
@@ -63,7 +63,8 @@ struct ControlKindName {
     const char* name;
 };
 constexpr ControlKindName controlKindNames[] = {
-    {ControlKind::Label, "label"}, {ControlKind::Button, "button"}, {ControlKind::Image, "image"}, {ControlKind::Line, "line"}};
+    {ControlKind::Label, "label"}, {ControlKind::Button, "button"}, {ControlKind::Image, "image"},
+    {ControlKind::Line, "line"}};
 
 struct InputKindName {
     Input::Kind kind;

@@ -17,7 +17,8 @@ test('every call the program makes is one the page answers', async () => {
     const page = await open(run.context, run.server, '?seed=3');
     await page.waitForFunction(() => window.rinne?.module);
     await waitForScreen(page, 'maintitle');
-    const unanswered = await page.evaluate((names) => names.filter((name) => typeof window.rinne.page[name] !== 'function'), calls);
+    const unanswered = await page.evaluate(
+        (names) => names.filter((name) => typeof window.rinne.page[name] !== 'function'), calls);
     assert.deepEqual(unanswered, []);
     await page.close();
 });

@@ -76,7 +76,8 @@ async function serve(dir) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const body = await readFile(join(dir, path.endsWith('/') ? path + 'index.html' : path)).catch(() => null);
-        response.writeHead(body ? 200 : 404, body ? {'Content-Type': types[extname(path) || '.html'] ?? 'application/octet-stream'} : {});
+        const type = types[extname(path) || '.html'] ?? 'application/octet-stream';
+        response.writeHead(body ? 200 : 404, body ? {'Content-Type': type} : {});
         response.end(body);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -127,7 +128,8 @@ async function cutPosterFace(texts) {
         return;
     await writeFile(kept, text);
     // Drawn to the same pixels as the whole face: the program's window takes this one's place.
-    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
+    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept],
+                 {stdio: ['ignore', 'ignore', 'inherit']});
 }
 // The bar's words show before the whole face has come: those index.html puts in the bar, and the
 // loading line's count.

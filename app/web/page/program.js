@@ -33,7 +33,8 @@ async function download(file) {
                 break;
             chunks.push(value);
             received += value.length;
-            loading.textContent = words('loading-percent', {percent: Math.min(99, Math.floor(received * 100 / build.programBytes))});
+            const percent = Math.min(99, Math.floor(received * 100 / build.programBytes));
+            loading.textContent = words('loading-percent', {percent});
         }
     } catch {
         throw new LoadFailure(file);
