@@ -5,7 +5,8 @@ context), as JSON: {"ja": {key: text}, "en": {key: text}, ...}. The page's finis
 into index.html, where the page's words module reads it.
 
 The Japanese page, the original, shows each of its words with the English beside them
-("読み込み中… / Loading…"), for a player who reads neither the Japanese nor has a browser in English.
+("読み込み中… / Loading…"), for a player who does not read Japanese and whose browser does not ask
+for English.
 A key a catalogue has not translated shows in Japanese. ${name} marks what the page fills in.
 
 Usage: page_words.py PO_DIR OUTPUT
