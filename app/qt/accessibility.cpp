@@ -1,0 +1,163 @@
+#include "app/qt/accessibility.h"
+
+#include "app/qt/qt_host.h"
+#include "app/qt/widgets.h"
+#include "runtime/spoken.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace qthost {
+namespace {
+
+QAccessible::Role toQt(rt::Role role)
+{
+    switch (role) {
+    case rt::Role::Button: return QAccessible::Button;
+    case rt::Role::Text: return QAccessible::StaticText;
+    case rt::Role::Picture: return QAccessible::Graphic;
+    case rt::Role::Hidden: return QAccessible::NoRole;
+    }
+    return QAccessible::NoRole;
+}
+
+// A label or picture of the game. Asked afresh each time: its words follow the game ("box 12, a key").
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, GameWindow& window, rt::Control& control)
+        : QAccessibleWidget(widget), m_window(&window), m_control(&control)
+    {
+    }
+    QAccessible::Role role() const override { return toQt(spoken().role); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QString::fromStdString(spoken().name);
+        if (t == QAccessible::Description)
+            return QString::fromStdString(spoken().description);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool live = alive();
+        if (!live || spoken().role == rt::Role::Hidden)
+            s.invisible = true;
+        if (live) {
+            s.focusable = rt::isFocusStop(m_window->screen(), {m_control});
+            const auto& stop = m_window->screen().keyFocus().stop();
+            s.focused = stop && stop->control == m_control && widget()->hasFocus();
+        }
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        if (alive() && spoken().role == rt::Role::Button)
+            return {pressAction()};
+        return {};
+    }
+    void doAction(const QString& action) override
+    {
+        // A screen reader's own "press" is the player's click, delivered as the mouse's is.
+        if (action == pressAction() && alive())
+            m_window->host().manager().deliverClick(m_window->screen(), m_control);
+    }
+
+private:
+    bool alive() const { return m_window && m_window->isLive(); }
+    rt::Spoken spoken() const { return alive() ? rt::spokenOf(*m_control) : rt::Spoken{}; }
+
+    QPointer<GameWindow> m_window;
+    rt::Control* m_control;
+};
+
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(GameWindow* window) : QAccessibleWidget(window, QAccessible::Window), m_window(window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && m_window && m_window->isLive())
+            return QString::fromStdString(rt::spokenOf(m_window->screen()).description);
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        if (m_window && m_window->isLive() && rt::isFocusStop(m_window->screen(), {nullptr}))
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && m_window && m_window->isLive())
+            m_window->host().manager().deliverClick(m_window->screen(), nullptr);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPointer<GameWindow> m_window;
+};
+
+// The focus frame is for the eye only: the focus itself is what assistive technology follows.
+class Unseen : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* gameAccessible(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (auto* window = qobject_cast<GameWindow*>(widget))
+        return new WindowAccessible(window);
+    const QString role = widget->objectName();
+    if (role == QLatin1String("messageBox"))
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    if (role == QLatin1String("announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (role == QLatin1String("focusFrame"))
+        return new Unseen(widget, QAccessible::Graphic);
+    auto* window = qobject_cast<GameWindow*>(widget->parentWidget());
+    if (!window || !window->isLive())
+        return nullptr;
+    rt::Control* control = window->host().controlOf(widget);
+    // A command button is Qt's own push button, which says its caption and presses as a click does.
+    if (!control || control->kind() == rt::ControlKind::CommandButton)
+        return nullptr;
+    return new ControlAccessible(widget, *window, *control);
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(gameAccessible);
+}
+
+Announcer::Announcer(QWidget& window) : QWidget(&window)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1); // paints nothing: shown only so that assistive technology counts it
+}
+
+void Announcer::say(const QString& text)
+{
+    // The same words twice are still said twice: the name goes blank in between.
+    if (accessibleName() == text)
+        setAccessibleName(QString());
+    setAccessibleName(text); // Qt tells assistive technology of the new name
+}
+
+} // namespace qthost
