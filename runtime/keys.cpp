@@ -2,6 +2,7 @@
 
 #include "runtime/check.h"
 #include "runtime/screen.h"
+#include "runtime/spoken.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,9 +20,10 @@ bool takesClicks(const Control& control)
     }
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        // A clickable label that shows nothing has nothing to say either: the story's empty line slots
-        // answer a click as the window around them does, and the window is a stop of its own.
-        if (label.caption().empty() && !label.speech())
+        // A clickable label that shows no words has nothing to say either: the story's empty line slots
+        // and its lines of blanks answer a click as the window around them does, and the window is a
+        // stop of its own.
+        if (!hasWords(label.caption()) && !label.speech())
             return false;
         return label.clickHandler() || label.dblClickHandler();
     }
@@ -41,17 +43,10 @@ int centreY(const Rect& r) { return r.top + r.height / 2; }
 
 } // namespace
 
-Rect stopRect(const Screen& screen, const FocusStop& stop)
-{
-    if (stop.control)
-        return stop.control->rect();
-    return pxRect(0, 0, screen.window().clientWidthPx, screen.window().clientHeightPx);
-}
-
 bool isFocusStop(const Screen& screen, const FocusStop& stop)
 {
     if (!stop.control) {
-        const Clickable& form = const_cast<Screen&>(screen).form();
+        const Clickable& form = screen.form();
         return form.clickHandler() || form.dblClickHandler();
     }
     const Control& control = *stop.control;

@@ -55,7 +55,5 @@ std::optional<FocusStop> stepThrough(const Screen& screen, std::optional<FocusSt
                                      bool forward);
 // An arrow from `from`: the nearest stop that way, rows and columns of a grid kept; none at the edge.
 std::optional<FocusStop> stepToward(const Screen& screen, const Rect& from, Key arrow);
-// Where a stop stands (the window's whole client area for the window).
-Rect stopRect(const Screen& screen, const FocusStop& stop);
 
 } // namespace rt

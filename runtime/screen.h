@@ -67,6 +67,7 @@ public:
 
     // The window's own Click and DblClick.
     Clickable& form() { return m_form; }
+    const Clickable& form() const { return m_form; }
     // Where the keyboard's focus rests on this window (see runtime/keys.h).
     const KeyFocus& keyFocus() const { return m_keyFocus; }
 

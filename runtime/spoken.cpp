@@ -13,6 +13,19 @@ bool clickable(const Clickable& target)
 
 } // namespace
 
+bool hasWords(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ')
+            ++i;
+        else if (text.compare(i, 3, "\xE3\x80\x80") == 0) // U+3000 in UTF-8
+            i += 3;
+        else
+            return true;
+    }
+    return false;
+}
+
 Spoken spokenOf(const Control& control)
 {
     if (!control.visible())
@@ -27,7 +40,7 @@ Spoken spokenOf(const Control& control)
             Speech said = label.speech()();
             return {role, std::move(said.name), std::move(said.description)};
         }
-        if (label.caption().empty())
+        if (!hasWords(label.caption()))
             return {};
         return {role, label.caption(), {}};
     }
@@ -52,7 +65,7 @@ Spoken spokenOf(const Control& control)
 Spoken spokenOf(const Screen& screen)
 {
     Spoken spoken{Role::Text, screen.window().caption, {}};
-    Clickable& form = const_cast<Screen&>(screen).form();
+    const Clickable& form = screen.form();
     if (form.speech())
         spoken.description = form.speech()().description;
     return spoken;

@@ -24,6 +24,9 @@ struct Spoken {
 };
 
 Spoken spokenOf(const Control& control);
+// Whether a text has anything to say: not empty, nor only blanks (ASCII or full-width spaces), as the
+// story's pause lines are.
+bool hasWords(std::string_view text);
 // The window: its caption, and what pressing it does when it takes clicks of its own.
 Spoken spokenOf(const Screen& screen);
 

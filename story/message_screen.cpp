@@ -21,6 +21,7 @@ namespace {
 using namespace rt;
 
 constexpr int lineWidthTwips = 9135;
+
 constexpr int lineHeightTwips = 615;
 constexpr int linePauseTicks = 10;
 constexpr int quickPauseTicks = 1;
@@ -144,8 +145,10 @@ void MessageScreen::typeCharacter(int index)
 void MessageScreen::endLine()
 {
     const StoryLine& line = storyLine(m_textIndex);
-    // Said once the line is whole, never letter by letter.
-    announce(meslabel1[m_lineSlot].caption());
+    // Said once the line is whole, never letter by letter; a line of blanks (a pause in the telling)
+    // has nothing to say.
+    if (hasWords(meslabel1[m_lineSlot].caption()))
+        announce(meslabel1[m_lineSlot].caption());
     ++m_lineSlot;
     m_pauseTicks = line.quickNext ? quickPauseTicks : linePauseTicks;
     ++m_textIndex;

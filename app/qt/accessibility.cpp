@@ -129,9 +129,10 @@ QAccessibleInterface* gameAccessible(const QString&, QObject* object)
     if (!window || !window->isLive())
         return nullptr;
     rt::Control* control = window->host().controlOf(widget);
-    // A command button is Qt's own push button, which says its caption and presses as a click does.
-    if (!control || control->kind() == rt::ControlKind::CommandButton)
+    if (!control)
         return nullptr;
+    // Buttons too: Qt's own would call them unfocusable, as their focus policy keeps the mouse from
+    // giving them focus, when the keyboard reaches every one.
     return new ControlAccessible(widget, *window, *control);
 }
 

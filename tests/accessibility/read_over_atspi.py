@@ -2,7 +2,8 @@
 """The game's windows as a screen reader hears them over AT-SPI, on a session bus and an X server of
 their own (run it under dbus-run-session and xvfb-run): the title's buttons and its clickable label by
 name, "はじめから" pressed through the accessibility action a screen reader uses, then the story's window
-with what pressing it does, and its announcer saying each typed line. Prints both trees.
+with what pressing it does, and its announcer saying a typed line: the event a screen reader hears,
+caught on the bus. Prints both trees and what was said.
 
 Usage: read_over_atspi.py PROGRAM
 """
@@ -13,15 +14,20 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def wait_for(find, seconds=20):
+    """Runs the bus's events (the listeners below) while waiting."""
     end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
-        time.sleep(0.1)
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
     return None
 
 
@@ -56,6 +62,14 @@ def main(program):
                LANGUAGE="ja")
     game = subprocess.Popen([program, "--speed", "20", "--seed", "1"], env=env)
     failures = []
+    # What a screen reader is told as it happens: the announcer's new name is a line to say.
+    said = []
+
+    def on_name(event):
+        if event.source is not None and event.source.getRoleName() == "notification" and event.source.name:
+            said.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     try:
         app = wait_for(application)
         if app is None:
@@ -74,16 +88,12 @@ def main(program):
         if story is None:
             failures.append("pressing はじめから over AT-SPI opened no story")
         else:
-            def said():
-                for child in story:
-                    if child is not None and child.getRoleName() == "notification" and child.name:
-                        return child.name
-                return None
-            line = wait_for(said)
+            wait_for(lambda: said[0] if said else None)
             lines = tree(story)
-            print("--- mesarea1 over AT-SPI, its first line said\n" + "\n".join(lines))
-            if not line:
-                failures.append("no line of the story was said")
+            print("--- mesarea1 over AT-SPI as its first line is said\n" + "\n".join(lines))
+            print("--- said: " + " / ".join(said))
+            if not said:
+                failures.append("no line of the story was said (no name change of its announcer came)")
             if "押すと" not in story.description:
                 failures.append("the story's window does not say what pressing it does")
     finally:

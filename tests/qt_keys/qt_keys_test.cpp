@@ -7,6 +7,7 @@
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
 #include "support/qt_game.h"
+#include "support/qt_key_player.h"
 #include "support/shortest_solve.h"
 #include "support/test_screen.h"
 
@@ -25,56 +26,42 @@ using testing_support::QtGame;
 
 struct KeyPlayer {
     QtGame& game;
+    testing_support::QtKeyPlayer keys{game.host};
 
-    qthost::GameWindow& window(const char* screen) { return *game.host.window(*game.manager.loaded(screen)); }
-    std::optional<FocusStop> focus(const char* screen) { return game.manager.loaded(screen)->keyFocus().stop(); }
-    // A key as the keyboard sends it: to the widget with Qt's focus in that window, or the window itself.
-    void key(const char* screen, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    Screen& screen(const char* name) { return *game.manager.loaded(name); }
+    qthost::GameWindow& window(const char* name) { return *game.host.window(screen(name)); }
+    void key(const char* name, Qt::Key qtKey) { keys.key(screen(name), qtKey); }
+    void press(const char* name, const char* control, int index = notAnArray)
     {
-        qthost::GameWindow& w = window(screen);
-        QWidget* to = w.focusWidget() ? w.focusWidget() : &w;
-        QTest::keyClick(to, static_cast<Qt::Key>(qtKey), mods);
-        if (Screen* s = game.manager.loaded(screen); s && s->keyFocus().stop() && s->keyFocus().stop()->control) {
-            EXPECT_EQ(window(screen).focusWidget(), game.host.widget(*s->keyFocus().stop()->control))
-                << "Qt's focus follows the game's";
-        }
+        keys.press(screen(name), screen(name).find(control, index));
     }
-    // Arrows toward the control while they bring the focus nearer, then Tab; then Enter.
-    void press(const char* screen, const char* name, int index = notAnArray)
+    bool shown(const char* name, const char* control)
     {
-        Control* want = game.manager.loaded(screen)->find(name, index);
-        ASSERT_NE(want, nullptr);
-        for (int step = 0; step < 8 && focus(screen) && focus(screen)->control && focus(screen)->control != want; ++step) {
-            const Rect here = focus(screen)->control->rect();
-            const Rect goal = want->rect();
-            const int dx = goal.left - here.left, dy = goal.top - here.top;
-            key(screen, std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left) : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
-        }
-        for (int tab = 0; tab < 80 && !(focus(screen) && focus(screen)->control == want); ++tab)
-            key(screen, Qt::Key_Tab);
-        ASSERT_TRUE(focus(screen) && focus(screen)->control == want) << name;
-        key(screen, Qt::Key_Return);
-    }
-    bool shown(const char* screen, const char* name)
-    {
-        Screen* s = game.manager.loaded(screen);
-        return s && s->visible() && s->find(name)->visible();
+        Screen* s = game.manager.loaded(name);
+        return s && s->visible() && s->find(control)->visible();
     }
     // Enter shows each line whole; at a page end, Tab to NEXT PAGE and Enter; at the end, the final button.
-    void readStory(const char* screen)
+    void readStory(const char* name)
     {
-        ASSERT_TRUE(game.waitFor([&] { return game.manager.loaded(screen) && game.manager.loaded(screen)->visible(); }));
-        for (int round = 0; round < 400 && !shown(screen, "Command1"); ++round) {
-            if (shown(screen, "Command2"))
-                press(screen, "Command2");
+        ASSERT_TRUE(game.waitFor([&] { return game.manager.loaded(name) && game.manager.loaded(name)->visible(); }));
+        for (int round = 0; round < 400 && !shown(name, "Command1"); ++round) {
+            if (shown(name, "Command2"))
+                press(name, "Command2");
             else
-                key(screen, Qt::Key_Return);
+                key(name, Qt::Key_Return);
             QTest::qWait(5);
         }
-        ASSERT_TRUE(shown(screen, "Command1")) << screen;
-        press(screen, "Command1");
+        ASSERT_TRUE(shown(name, "Command1")) << name;
+        press(name, "Command1");
     }
 };
+
+// RINNE_KEYS_GRAB=folder keeps what a window showed at a moment, to look at the focus frame by eye.
+void keepPicture(QWidget& window, const char* name)
+{
+    if (const char* folder = std::getenv("RINNE_KEYS_GRAB"))
+        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
 
 // The accessibility tree of a window as a screen reader reads it: role, name and description of every
 // child it may show, one a line.
@@ -122,6 +109,7 @@ TEST(QtKeys, FromTheTitleThroughTheStoryAndThePuzzleByKeysAlone)
     auto* frame = player.window("maintitle").findChild<QWidget*>(QStringLiteral("focusFrame"));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible()) << "the focus shows after a key";
+    keepPicture(player.window("maintitle"), "maintitle-by-keys");
     QTest::mouseClick(game.host.widget(*game.manager.loaded("maintitle")->find("Label1")), Qt::LeftButton);
     EXPECT_FALSE(frame->isVisible()) << "and never after a click";
 
@@ -132,6 +120,7 @@ TEST(QtKeys, FromTheTitleThroughTheStoryAndThePuzzleByKeysAlone)
     for (int cell : testing_support::shortestSolve())
         player.press("ninepazzle", "puzmove", cell);
     ASSERT_TRUE(game.waitFor([&] { return player.shown("ninepazzle", "Command1"); }));
+    keepPicture(player.window("ninepazzle"), "ninepazzle-by-keys");
     const std::string puzzle = treeText(player.window("ninepazzle"));
     std::printf("--- ninepazzle solved by keys, as a screen reader reads it\n%s", puzzle.c_str());
     EXPECT_NE(puzzle.find("button \"タイル9\""), std::string::npos) << puzzle;

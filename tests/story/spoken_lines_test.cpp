@@ -1,5 +1,5 @@
 // What a screen reader hears of a story screen: each line once, whole, as it ends, whether it was typed
-// to its end or a click showed it at once; never a letter at a time.
+// to its end or a click showed it at once; never a letter at a time, and nothing of a line of blanks.
 
 #include "app/screen_list.h"
 #include "runtime/sim/simulation.h"
@@ -37,9 +37,18 @@ TEST(SpokenStory, EveryLineIsSaidOnceWholeWhetherTypedOrShownAtOnce)
             const std::vector<std::string> page = shownLines(sim, "mesarea1");
             lines.insert(lines.end(), page.begin(), page.end());
         }
+        // A line of blanks is a pause in the telling, and says nothing.
         std::vector<std::string> expected;
-        for (const std::string& line : lines)
-            expected.push_back("mesarea1: " + line);
+        for (const std::string& line : lines) {
+            std::string words = line;
+            for (const std::string blank : {" ", "\u3000"}) {
+                for (auto at = words.find(blank); at != std::string::npos; at = words.find(blank))
+                    words.erase(at, blank.size());
+            }
+            if (!words.empty())
+                expected.push_back("mesarea1: " + line);
+        }
+        ASSERT_LT(expected.size(), lines.size()) << "mesarea1 has a line of blanks";
         EXPECT_EQ(sim.announcements(), expected);
     }
 }
