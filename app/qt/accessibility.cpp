@@ -22,13 +22,12 @@ QAccessible::Role toQt(rt::Role role)
     return QAccessible::NoRole;
 }
 
-// A label or picture of the game. Asked afresh each time: its words follow the game ("box 12, a key").
+// A control of the game: a label, a picture or a button. Asked afresh each time, its words follow the
+// game ("box 12, a key"). It finds its control through the host on every call: Qt may ask for a widget's
+// interface while the host is still making the widget, before the widget is the control's.
 class ControlAccessible : public QAccessibleWidget {
 public:
-    ControlAccessible(QWidget* widget, GameWindow& window, rt::Control& control)
-        : QAccessibleWidget(widget), m_window(&window), m_control(&control)
-    {
-    }
+    ControlAccessible(QWidget* widget, GameWindow& window) : QAccessibleWidget(widget), m_window(&window) {}
     QAccessible::Role role() const override { return toQt(spoken().role); }
     QString text(QAccessible::Text t) const override
     {
@@ -41,35 +40,41 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const bool live = alive();
-        if (!live || spoken().role == rt::Role::Hidden)
+        rt::Control* shown = control();
+        if (!shown || rt::spokenOf(*shown).role == rt::Role::Hidden)
             s.invisible = true;
-        if (live) {
-            s.focusable = rt::isFocusStop(m_window->screen(), {m_control});
+        if (shown) {
+            s.focusable = rt::isFocusStop(m_window->screen(), {shown});
             const auto& stop = m_window->screen().keyFocus().stop();
-            s.focused = stop && stop->control == m_control && widget()->hasFocus();
+            s.focused = stop && stop->control == shown && widget()->hasFocus();
         }
         return s;
     }
     QStringList actionNames() const override
     {
-        if (alive() && spoken().role == rt::Role::Button)
+        if (spoken().role == rt::Role::Button)
             return {pressAction()};
         return {};
     }
     void doAction(const QString& action) override
     {
         // A screen reader's own "press" is the player's click, delivered as the mouse's is.
-        if (action == pressAction() && alive())
-            m_window->host().manager().deliverClick(m_window->screen(), m_control);
+        if (rt::Control* target = control(); target && action == pressAction())
+            m_window->host().manager().deliverClick(m_window->screen(), target);
     }
 
 private:
-    bool alive() const { return m_window && m_window->isLive(); }
-    rt::Spoken spoken() const { return alive() ? rt::spokenOf(*m_control) : rt::Spoken{}; }
+    rt::Control* control() const
+    {
+        return m_window && m_window->isLive() ? m_window->host().controlOf(widget()) : nullptr;
+    }
+    rt::Spoken spoken() const
+    {
+        rt::Control* shown = control();
+        return shown ? rt::spokenOf(*shown) : rt::Spoken{};
+    }
 
     QPointer<GameWindow> m_window;
-    rt::Control* m_control;
 };
 
 class WindowAccessible : public QAccessibleWidget {
@@ -125,15 +130,13 @@ QAccessibleInterface* gameAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (role == QLatin1String("focusFrame"))
         return new Unseen(widget, QAccessible::Graphic);
+    // Every other child of a game window shows a control. Buttons too: Qt's own would call them
+    // unfocusable, as their focus policy keeps the mouse from giving them focus, when the keyboard
+    // reaches every one.
     auto* window = qobject_cast<GameWindow*>(widget->parentWidget());
     if (!window || !window->isLive())
         return nullptr;
-    rt::Control* control = window->host().controlOf(widget);
-    if (!control)
-        return nullptr;
-    // Buttons too: Qt's own would call them unfocusable, as their focus policy keeps the mouse from
-    // giving them focus, when the keyboard reaches every one.
-    return new ControlAccessible(widget, *window, *control);
+    return new ControlAccessible(widget, *window);
 }
 
 } // namespace

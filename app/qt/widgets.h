@@ -151,6 +151,8 @@ private:
 };
 
 class ButtonWidget : public QPushButton {
+    // A class of its own to Qt, so that accessibility.cpp, rather than Qt's own push button, answers for it.
+    Q_OBJECT
 public:
     ButtonWidget(GameWindow& window, rt::CommandButton& button);
     void sync();

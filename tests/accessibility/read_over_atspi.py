@@ -78,7 +78,7 @@ def main(program):
         title = wait_for(lambda: window(app, "メインタイトル"))
         lines = tree(title)
         print("--- maintitle over AT-SPI\n" + "\n".join(lines))
-        for wanted in ('push button "はじめから"', 'push button "リンネの救出ミッション"'):
+        for wanted in ('push button "はじめから" [focusable]', 'push button "リンネの救出ミッション" [focusable]'):
             if not any(line.strip().startswith(wanted) for line in lines):
                 failures.append("the title has no " + wanted)
         start = next(child for child in title if child is not None and child.name == "はじめから")

@@ -86,6 +86,8 @@ std::string treeText(QWidget& window)
         text += std::string("  ") + roleName + " \"" + child->text(QAccessible::Name).toStdString() + "\"";
         if (child->state().focused)
             text += " [focused]";
+        else if (child->state().focusable)
+            text += " [focusable]";
         text += "\n";
     }
     return text;
@@ -104,7 +106,7 @@ TEST(QtKeys, FromTheTitleThroughTheStoryAndThePuzzleByKeysAlone)
     EXPECT_TRUE(player.shown("maintitle", "Command2")) << "ten presses are ten clicks";
     const std::string title = treeText(player.window("maintitle"));
     std::printf("--- maintitle, as a screen reader reads it\n%s", title.c_str());
-    EXPECT_NE(title.find("button \"はじめから\""), std::string::npos) << title;
+    EXPECT_NE(title.find("button \"はじめから\" [focusable]"), std::string::npos) << title;
     EXPECT_NE(title.find("[focused]"), std::string::npos) << title;
     auto* frame = player.window("maintitle").findChild<QWidget*>(QStringLiteral("focusFrame"));
     ASSERT_NE(frame, nullptr);
