@@ -68,3 +68,19 @@ TEST(SpokenWords, PicturesAndTheClockAreNamedInEachLanguage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpokenWords, ABoxSaysWhatItShowsOnceOpened)
+{
+    Simulation sim(rinne::gameScreens());
+    sim.start("keysearch2");
+    sim.advance(3000);
+    const Control& box = sim.screen("keysearch2").image("keyinbox", 4);
+    ASSERT_EQ(spokenOf(box).name, "箱5、閉じている");
+    sim.click("keysearch2", "keyinbox", 4);
+    const std::string name = spokenOf(box).name;
+    EXPECT_TRUE(name == "箱5、空" || name == "箱5、鍵" || name == "箱5、爆弾") << name;
+}
+
+} // namespace
