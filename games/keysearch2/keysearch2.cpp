@@ -84,12 +84,13 @@ Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2"
     for (int b = 0; b < keysearch::boxCount; ++b) {
         keyinbox[b].onClick([this, b] { keyinboxClicked(b); });
         keyinbox[b].speakAs([this, b] {
-            // What the box shows, as the eye sees it: its content once opened or revealed, else closed.
+            // What the box shows, as the eye sees it: its content once opened or revealed (an empty one
+            // shows nothing), else closed.
             static constexpr const std::string_view* contents[] = {&spokenWords.boxEmpty, &spokenWords.boxKey,
                                                                    &spokenWords.boxBomb};
             const rt::Picture shown = keyinbox[b].picture();
             for (std::size_t k = 0; k < m_contentPictures.size(); ++k) {
-                if (shown && shown == m_contentPictures[k])
+                if (shown == m_contentPictures[k])
                     return Speech{say(*this, *contents[k], b + 1)};
             }
             return Speech{say(*this, spokenWords.boxClosed, b + 1)};
