@@ -18,6 +18,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file lintian debootstrap
     # The window placement test: a real X server under a window manager that frames windows.
     openbox x11-utils
+    # The accessibility test: the names a screen reader hears, read over AT-SPI on a session bus.
+    at-spi2-core python3-pyatspi dbus
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
     # The web page: the compiler, the font cutter (WOFF2 needs brotli), the bundler of its modules, and the
