@@ -33,6 +33,9 @@ rt::Layout storyLabels(const Placement& at, std::string minute, std::string seco
 // The tick of every timed game: one second less, the display updated, and time-up once the count has
 // gone below zero.
 void countdownTick(rt::Screen& game, std::string_view timeUpTarget);
+// The time left as the screen shows it, in words for a screen reader (a game's first second, before its
+// clock shows, what it counts down from); on a screen without a clock, that there is no time limit.
+std::string spokenReading(const rt::Screen& screen);
 // Takes `seconds` away; the display changes only at the next tick.
 void takePenalty(rt::Screen& game, int seconds);
 // Story screen to game: the remaining seconds less the cost of the step, written into the game.

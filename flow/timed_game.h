@@ -60,6 +60,8 @@ public:
     // The screen list's exits of a timed game: its clear target and its time-up target.
     static std::vector<std::string> exitsOf(const TimedGameDesign& timing);
 
+    std::string spokenClock() const override { return clock::spokenReading(*this); }
+
 protected:
     TimedGame(rt::ScreenManager& manager, std::string name, rt::WindowDesign window, const rt::Layout& layout,
               const TimedGameDesign& timing);

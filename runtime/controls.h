@@ -66,18 +66,30 @@ private:
     bool m_visible = true;
 };
 
+// What a screen reader says of a picture, or of a label or window, in place of what it shows: asked
+// whenever a host wants it, so it follows the game ("box 12, closed", then "box 12, a key"). Written
+// with rt::say (runtime/spoken.h), in the game's language.
+struct Speech {
+    std::string name;
+    std::string description = {};
+};
+
 // Click and DblClick as the player's mouse delivers them (see ScreenManager for the rules).
 class Clickable {
 public:
     using Handler = std::function<void()>;
+    using Speaker = std::function<Speech()>;
     void onClick(Handler handler) { m_click = std::move(handler); }
     void onDblClick(Handler handler) { m_dblClick = std::move(handler); }
     const Handler& clickHandler() const { return m_click; }
     const Handler& dblClickHandler() const { return m_dblClick; }
+    void speakAs(Speaker speaker) { m_speaker = std::move(speaker); }
+    const Speaker& speech() const { return m_speaker; }
 
 private:
     Handler m_click;
     Handler m_dblClick;
+    Speaker m_speaker;
 };
 
 struct Font {

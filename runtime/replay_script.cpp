@@ -172,8 +172,17 @@ void ReplayScript::deliverNext()
                            : nullptr;
     switch (event->kind) {
     case JournalKind::Start: m_manager.start(event->screen); break;
-    case JournalKind::Click: m_manager.deliverClick(*screen, control); break;
-    case JournalKind::DblClick: m_manager.deliverDblClick(*screen, control); break;
+    case JournalKind::Click:
+        if (m_clicker)
+            m_clicker(*screen, control, false);
+        else
+            m_manager.deliverClick(*screen, control);
+        break;
+    case JournalKind::DblClick:
+        // The second half of a double click stays the manager's: by keys both halves are one press, and
+        // the recording holds them as two events.
+        m_manager.deliverDblClick(*screen, control);
+        break;
     case JournalKind::Close: m_manager.requestClose(*screen); break;
     case JournalKind::Tick: m_manager.runDueTimers(); break;
     case JournalKind::BoxClosed:

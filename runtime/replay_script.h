@@ -17,6 +17,8 @@
 namespace rt {
 
 class ScreenManager;
+class Screen;
+class Control;
 
 struct Divergence {
     int line = 0; // of the recording
@@ -62,6 +64,10 @@ public:
     std::size_t played() const { return m_cursor; }
     // Takes a Deliver step at the host's current time.
     void deliverNext();
+    // How a recorded click or double click reaches the game: by the manager's own delivery, as the
+    // mouse's, unless a host plays it otherwise (by keys, whose press the game records as the same click).
+    using Clicker = std::function<void(Screen& screen, Control* control, bool twice)>;
+    void deliverClicksBy(Clicker clicker) { m_clicker = std::move(clicker); }
 
     const std::optional<Divergence>& divergence() const { return m_divergence; }
     // What was played so far, and how the game stands now.
@@ -87,6 +93,7 @@ private:
     std::optional<Divergence> m_divergence;
     ReplayOutcome m_played;
     std::function<void(const JournalEvent&)> m_observer;
+    Clicker m_clicker;
 };
 
 // What a recorded event says, in words: "click on keysearch2 box(3) at 61.250 s".

@@ -2,6 +2,8 @@
 
 #include "runtime/check.h"
 #include "runtime/screen_manager.h"
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
 #include "runtime/ui_host.h"
 
 namespace rt {
@@ -191,6 +193,17 @@ void Screen::unloadOther(std::string_view name)
 void Screen::msgBox(const BoxMessage& message)
 {
     m_manager.messageBox(*this, std::string(translated(message.text)), std::string(translated(message.title)));
+}
+
+void Screen::announce(const std::string& text)
+{
+    if (isAlive() && !text.empty())
+        m_manager.host().announce(*this, text);
+}
+
+std::string Screen::spokenClock() const
+{
+    return say(*this, spokenWords.clockNotRunning);
 }
 
 std::string_view Screen::translated(std::string_view original) const

@@ -6,6 +6,7 @@
 
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
+#include "runtime/keys.h"
 #include "runtime/layout.h"
 #include "runtime/random_source.h"
 
@@ -66,6 +67,9 @@ public:
 
     // The window's own Click and DblClick.
     Clickable& form() { return m_form; }
+    const Clickable& form() const { return m_form; }
+    // Where the keyboard's focus rests on this window (see runtime/keys.h).
+    const KeyFocus& keyFocus() const { return m_keyFocus; }
 
     // Lifecycle as the manager sees it.
     bool isLoaded() const { return m_state == State::Loaded; }
@@ -84,6 +88,12 @@ public:
     // screen's other timers keep ticking meanwhile (see ScreenManager).
     void msgBox(const BoxMessage& message);
     RandomSource& random();
+    // Says `text` once to a screen reader, without taking the player's focus: a story line typed to its
+    // end, a minute of the clock gone.
+    void announce(const std::string& text);
+    // The time left as a screen reader says it when the player asks; a screen without a running or
+    // standing clock says it has none.
+    virtual std::string spokenClock() const;
     // A text as this screen shows it in the game's language (see Language::translate).
     std::string_view translated(std::string_view original) const;
     const Language& language() const;
@@ -112,6 +122,7 @@ private:
     State m_state = State::Constructed;
     bool m_visible = false;
     Clickable m_form;
+    KeyFocus m_keyFocus;
     std::map<std::pair<std::string, int>, std::unique_ptr<Control>, std::less<>> m_controls;
     std::vector<Control*> m_order;
 };

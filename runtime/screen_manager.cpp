@@ -197,6 +197,7 @@ bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Co
         return !isMessageBoxOpen();
     case HostInput::Click:
     case HostInput::DblClick:
+    case HostInput::Key:
         break;
     }
     if (m_ended || isMessageBoxOpen() || !screen.visible())
@@ -220,6 +221,91 @@ bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Co
 
 void ScreenManager::deliverClick(Screen& screen, Control* control)
 {
+    // The mouse puts the focus where it clicked, as a toolkit does, but out of sight.
+    if (acceptsInput(HostInput::Click, screen, control)) {
+        const FocusStop stop{control};
+        if (isFocusStop(screen, stop))
+            moveFocus(screen, stop, false);
+        else if (screen.m_keyFocus.m_shown)
+            moveFocus(screen, screen.m_keyFocus.m_stop, false);
+    }
+    click(screen, control);
+}
+
+void ScreenManager::deliverDblClick(Screen& screen, Control* control)
+{
+    doubleClick(screen, control);
+}
+
+void ScreenManager::deliverKey(Screen& screen, Key key)
+{
+    if (!acceptsInput(HostInput::Key, screen))
+        return;
+    KeyFocus& focus = screen.m_keyFocus;
+    // A stop that has gone (hidden, covered, disabled) holds the focus no more.
+    if (focus.m_stop && !isFocusStop(screen, *focus.m_stop)) {
+        focus.m_stop.reset();
+        m_host.focusChanged(screen);
+    }
+    switch (key) {
+    case Key::Next:
+    case Key::Previous:
+        moveFocus(screen, stepThrough(screen, focus.m_stop, focus.m_at, key == Key::Next), true);
+        return;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+        if (!focus.m_stop || !focus.m_stop->control) {
+            moveFocus(screen, stepThrough(screen, focus.m_stop, focus.m_at, true), true);
+            return;
+        }
+        if (auto there = stepToward(screen, focus.m_stop->control->rect(), key))
+            moveFocus(screen, there, true);
+        else
+            moveFocus(screen, focus.m_stop, true); // the edge of the grid: the focus stays, and shows
+        return;
+    case Key::Press:
+    case Key::PressTwice: {
+        std::optional<FocusStop> target = focus.m_stop;
+        if (!target && isFocusStop(screen, {nullptr}))
+            target = FocusStop{nullptr};
+        if (!target) {
+            moveFocus(screen, std::nullopt, true);
+            return;
+        }
+        if (!focus.m_shown)
+            moveFocus(screen, target, true);
+        const std::string name = screen.name();
+        click(screen, target->control);
+        if (key == Key::PressTwice) {
+            if (Screen* again = loaded(name); again == &screen && isFocusStop(screen, *target))
+                doubleClick(screen, target->control);
+        }
+        return;
+    }
+    case Key::ReadClock:
+        m_host.announce(screen, screen.spokenClock());
+        return;
+    }
+}
+
+void ScreenManager::moveFocus(Screen& screen, std::optional<FocusStop> stop, bool shown)
+{
+    KeyFocus& focus = screen.m_keyFocus;
+    if (focus.m_stop == stop && focus.m_shown == shown)
+        return;
+    focus.m_stop = stop;
+    focus.m_shown = shown;
+    if (stop && stop->control)
+        focus.m_at = stop->control->rect();
+    else if (stop)
+        focus.m_at.reset(); // the window: Tab goes on from the top
+    m_host.focusChanged(screen);
+}
+
+void ScreenManager::click(Screen& screen, Control* control)
+{
     if (!acceptsInput(HostInput::Click, screen, control))
         return;
     InputTime time(*this);
@@ -237,10 +323,10 @@ void ScreenManager::deliverClick(Screen& screen, Control* control)
         handler();
 }
 
-void ScreenManager::deliverDblClick(Screen& screen, Control* control)
+void ScreenManager::doubleClick(Screen& screen, Control* control)
 {
     if (control && control->kind() == ControlKind::CommandButton) {
-        deliverClick(screen, control);
+        click(screen, control);
         return;
     }
     if (!acceptsInput(HostInput::DblClick, screen, control))

@@ -75,6 +75,10 @@ public:
     // The second press of a double click: DblClick on labels, images and the window; a button
     // takes it as a second Click.
     void deliverDblClick(Screen& screen, Control* control);
+    // A key from the player (runtime/keys.h). Moving the focus touches no game state and is not
+    // recorded; Press is the click on the control with focus, delivered and recorded as a click, so a
+    // run played by keys records and replays as the same clicks. Dropped where a click would be.
+    void deliverKey(Screen& screen, Key key);
     // The close box: unload that screen, no question asked.
     void requestClose(Screen& screen);
     // Delivers every tick that is due, one at a time, earliest first.
@@ -108,7 +112,7 @@ private:
     // The one place that decides whether an input from a host reaches the game at all, so that every
     // host and a replay drop exactly the same inputs. A double click on a button never asks: the button
     // takes it as a click.
-    enum class HostInput { Click, DblClick, Close, Tick };
+    enum class HostInput { Click, DblClick, Close, Tick, Key };
     bool acceptsInput(HostInput input, const Screen& screen, const Control* control = nullptr) const;
 
     void registerTimers(Screen& screen);
@@ -117,6 +121,9 @@ private:
     void timerChanged();
     Screen& detachedCopy(std::string_view name);
     void messageBox(Screen& from, const std::string& text, const std::string& title);
+    void click(Screen& screen, Control* control);
+    void doubleClick(Screen& screen, Control* control);
+    void moveFocus(Screen& screen, std::optional<FocusStop> stop, bool shown);
     void endEvent();
     void report(JournalKind kind, std::string_view screen = {}, const Control* control = nullptr);
 

@@ -30,6 +30,11 @@ public:
     // Shows a modal box with one OK button over the opener's window and returns when the player has
     // closed it. While it is open the host keeps calling ScreenManager::runDueTimers.
     virtual void showMessageBox(Screen& opener, const std::string& text, const std::string& title) = 0;
+    // The keyboard's focus moved on `screen`, or came to show or went out of sight (Screen::keyFocus).
+    virtual void focusChanged(Screen&) {}
+    // Words for a screen reader, said once, politely, without moving the focus.
+    virtual void announce(Screen&, const std::string& /*text*/) {}
+
     // No game handler is running any more (the outermost event has returned): windows of unloaded
     // screens can go now.
     virtual void eventsSettled() {}

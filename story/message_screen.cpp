@@ -2,6 +2,8 @@
 
 #include "runtime/check.h"
 #include "runtime/conversions.h"
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
 
 // Timers of a message screen: interval, and what a tick does.
 //   messagewaittimer   45 ms    the pause before a line: ten ticks, or one after a quickNext line; then
@@ -19,6 +21,7 @@ namespace {
 using namespace rt;
 
 constexpr int lineWidthTwips = 9135;
+
 constexpr int lineHeightTwips = 615;
 constexpr int linePauseTicks = 10;
 constexpr int quickPauseTicks = 1;
@@ -78,6 +81,7 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
     if (m_design.clock && m_design.clock->nokoritimeyou)
         nokoritimeyou = &label("nokoritimeyou");
 
+    form().speakAs([this] { return Speech{.name = {}, .description = say(*this, spokenWords.storyWindow)}; });
     // Clicks on the clock labels are not bound: they do nothing.
     form().onClick([this] { completeLine(); });
     form().onDblClick([this] { completeLine(); });
@@ -98,6 +102,13 @@ MessageScreen::MessageScreen(ScreenManager& manager, const MessageScreenDesign& 
         finalButton = &button("Command1");
         finalButton->onClick([this] { goToNextScreen(); });
     }
+}
+
+std::string MessageScreen::spokenClock() const
+{
+    if (!m_design.clock)
+        return Screen::spokenClock();
+    return clock::spokenReading(*this);
 }
 
 void MessageScreen::formLoad()
@@ -134,6 +145,10 @@ void MessageScreen::typeCharacter(int index)
 void MessageScreen::endLine()
 {
     const StoryLine& line = storyLine(m_textIndex);
+    // Said once the line is whole, never letter by letter; a line of blanks (a pause in the telling)
+    // has nothing to say.
+    if (hasWords(meslabel1[m_lineSlot].caption()))
+        announce(meslabel1[m_lineSlot].caption());
     ++m_lineSlot;
     m_pauseTicks = line.quickNext ? quickPauseTicks : linePauseTicks;
     ++m_textIndex;

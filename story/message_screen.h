@@ -64,6 +64,7 @@ public:
     MessageScreen(rt::ScreenManager& manager, const MessageScreenDesign& design, std::shared_ptr<const StoryText> text);
     void formLoad() override;
     void formUnload() override;
+    std::string spokenClock() const override;
 
 private:
     // Pausing and Typing take clicks; the others wait for a button or, once Finished, for nothing.

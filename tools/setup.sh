@@ -20,10 +20,13 @@ packages=(
     desktop-file-utils appstream dpkg-dev file lintian debootstrap
     # The window placement test: a real X server under a window manager that frames windows.
     openbox x11-utils
+    # The accessibility test: the names a screen reader hears, read over AT-SPI on a session bus.
+    at-spi2-core python3-pyatspi dbus
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
-    # The web page: the compiler, the font cutter (WOFF2 needs brotli), and the browser its tests play in.
-    emscripten python3-fonttools python3-brotli chromium
+    # The web page: the compiler, the font cutter (WOFF2 needs brotli), the bundler of its modules, and the
+    # browser its build draws its posters in and its tests play in.
+    emscripten python3-fonttools python3-brotli esbuild chromium
 )
 # Node.js drives the browser tests: the machine's own where it has one (Debian's is older than the
 # driver needs), Debian's otherwise.

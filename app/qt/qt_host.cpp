@@ -1,9 +1,11 @@
 #include "app/qt/qt_host.h"
 
+#include "app/qt/accessibility.h"
 #include "app/qt/widgets.h"
 #include "runtime/pictures_ahead.h"
 #include "runtime/screen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSet>
 #include <QLabel>
@@ -25,6 +27,7 @@ QtHost::QtHost(double speed) : m_speed(speed)
     m_wakeTimer.setTimerType(Qt::PreciseTimer);
     m_wakeTimer.setSingleShot(true);
     connect(&m_wakeTimer, &QTimer::timeout, this, &QtHost::wake);
+    installAccessibility();
 }
 
 QtHost::~QtHost()
@@ -63,6 +66,27 @@ GameWindow* QtHost::window(const rt::Screen& screen) const
 QWidget* QtHost::widget(const rt::Control& control) const
 {
     return m_widgets.value(&control);
+}
+
+rt::Control* QtHost::controlOf(const QWidget* widget) const
+{
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+        if (it.value() == widget)
+            return const_cast<rt::Control*>(it.key());
+    }
+    return nullptr;
+}
+
+void QtHost::focusChanged(rt::Screen& screen)
+{
+    if (GameWindow* window = this->window(screen))
+        window->followFocus();
+}
+
+void QtHost::announce(rt::Screen& screen, const std::string& text)
+{
+    if (GameWindow* window = this->window(screen))
+        window->announce(QString::fromStdString(text));
 }
 
 QPixmap QtHost::pixmap(rt::Picture picture)
@@ -131,6 +155,7 @@ void QtHost::createWindow(rt::Screen& screen)
         }
         if (widget) {
             widget->setObjectName(QString::fromStdString(control->displayName()));
+            window->takeKeysOf(*widget);
             m_widgets.insert(control, widget);
         }
     }
@@ -215,7 +240,10 @@ void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const s
     // A plain dialog rather than QMessageBox: the game's messages are one line each, and QMessageBox
     // wraps anything wider than 500 pixels.
     QDialog box;
+    box.setObjectName(QStringLiteral("messageBox")); // an alert to assistive technology (accessibility.cpp)
     box.setWindowTitle(QString::fromStdString(title));
+    box.setAccessibleName(QString::fromStdString(title));
+    box.setAccessibleDescription(QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(&box);
@@ -235,8 +263,16 @@ void QtHost::showMessageBox(rt::Screen& opener, const std::string& text, const s
         box.windowHandle()->setTransientParent(owner->windowHandle());
     }
     m_openBoxes << &box;
+    // Said as an alert once it shows; its OK button has the focus, so Enter, Space or Escape closes it.
+    QTimer::singleShot(0, &box, [&box] {
+        QAccessibleEvent alert(&box, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
     box.exec(); // timers keep ticking in this nested loop: wake() is called from inside it
     m_openBoxes.removeOne(&box);
+    // The focus goes back where it was in the window the box stood over.
+    if (GameWindow* owner = window(opener); owner && owner->isLive() && opener.keyFocus().stop())
+        owner->followFocus();
 }
 
 std::int64_t QtHost::nowMs() const

@@ -48,6 +48,8 @@ public:
     // The window of a loaded screen, and the widget of one of its controls (nullptr if none).
     GameWindow* window(const rt::Screen& screen) const;
     QWidget* widget(const rt::Control& control) const;
+    // The control a widget shows, nullptr for any other widget.
+    rt::Control* controlOf(const QWidget* widget) const;
     QPixmap pixmap(rt::Picture picture);
     // Repaints `rect` of `widget` as the game's tick that changed it ends, in the same pass of the
     // event loop, or (outside a tick) in the next pass as any update. For the letters the story types:
@@ -68,6 +70,8 @@ public:
     std::int64_t nowMs() const override;
     void scheduleWake(std::optional<std::int64_t> dueMs) override;
     void programEnded() override;
+    void focusChanged(rt::Screen& screen) override;
+    void announce(rt::Screen& screen, const std::string& text) override;
 
 private:
     void wake();

@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace qthost {
 
@@ -35,8 +36,24 @@ void ReplayDriver::start()
     m_timer.start(0);
 }
 
+void ReplayDriver::playInputBy(rt::ReplayScript::Clicker clicker, BoxCloser closeBox)
+{
+    m_script.deliverClicksBy([this, clicker = std::move(clicker)](rt::Screen& screen, rt::Control* control, bool twice) {
+        const bool outer = std::exchange(m_delivering, true);
+        clicker(screen, control, twice);
+        m_delivering = outer;
+    });
+    m_closeBox = [this, closeBox = std::move(closeBox)] {
+        const bool outer = std::exchange(m_delivering, true);
+        closeBox();
+        m_delivering = outer;
+    };
+}
+
 bool ReplayDriver::eventFilter(QObject*, QEvent* event)
 {
+    if (m_delivering)
+        return false;
     switch (event->type()) {
     case QEvent::Close:
         // Closing a window goes through the platform even when the program asks for it, so the close
@@ -79,8 +96,12 @@ void ReplayDriver::step()
         m_gameMs = next.ms;
         if (next.action == rt::ReplayStep::Action::CloseBox) {
             m_closingBox = m_script.played();
-            const bool closed = m_host.closeMessageBox();
-            RT_CHECK(closed, "the game's box is the host's open box");
+            if (m_closeBox) {
+                m_closeBox();
+            } else {
+                const bool closed = m_host.closeMessageBox();
+                RT_CHECK(closed, "the game's box is the host's open box");
+            }
             m_timer.start(0);
             return;
         }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace qthost {
@@ -27,6 +28,10 @@ public:
     void start();
     // What was played so far (all of it once the event loop has returned).
     rt::ReplayOutcome outcome() const;
+    // Plays the recording's clicks and box closes by other means than the mouse's (keys sent to the
+    // widgets, in a test); the player's own input stays shut out, but what these send goes through.
+    using BoxCloser = std::function<void()>;
+    void playInputBy(rt::ReplayScript::Clicker clicker, BoxCloser closeBox);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +50,8 @@ private:
     // While a recorded box close is on its way: the count of events played when it was asked for.
     std::optional<std::size_t> m_closingBox;
     bool m_finished = false;
+    BoxCloser m_closeBox;
+    bool m_delivering = false; // inside a delivery of our own: the input it sends is the recording's
 };
 
 } // namespace qthost

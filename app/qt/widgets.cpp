@@ -1,11 +1,15 @@
 #include "app/qt/widgets.h"
 
+#include "app/qt/accessibility.h"
+#include "app/qt/keyboard.h"
 #include "app/qt/qt_host.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -64,6 +68,63 @@ GameWindow::GameWindow(QtHost& host, rt::Screen& screen) : QWidget(nullptr), m_h
     }
     setAutoFillBackground(true);
     applyWindowState();
+    setFocusPolicy(Qt::NoFocus);
+    takeKeysOf(*this);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::optional<rt::Key> key = gameKey(*keyEvent);
+    if (!key)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::ShortcutOverride) {
+        event->accept(); // the game's key, not a shortcut's
+        return true;
+    }
+    // A held key presses once; a release is no press (a push button would click on Space's release).
+    if (type == QEvent::KeyPress && !keyEvent->isAutoRepeat() && m_live)
+        m_host.manager().deliverKey(m_screen, *key);
+    return true;
+}
+
+void GameWindow::followFocus()
+{
+    if (!m_live)
+        return;
+    if (!m_focusFrame) {
+        m_focusFrame = new FocusFrame(*this);
+        m_focusFrame->setObjectName(QStringLiteral("focusFrame"));
+    }
+    const rt::KeyFocus& focus = m_screen.keyFocus();
+    QWidget* target = this;
+    if (focus.stop() && focus.stop()->control) {
+        if (QWidget* widget = m_host.widget(*focus.stop()->control))
+            target = widget;
+    }
+    if (focus.stop() && QApplication::focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
+    std::optional<QRect> around;
+    if (focus.shown())
+        around = target == this ? rect().adjusted(3, 3, -3, -3) : target->geometry();
+    m_focusFrame->showAround(around);
+}
+
+void GameWindow::announce(const QString& text)
+{
+    if (!m_announcer) {
+        m_announcer = new Announcer(*this);
+        m_announcer->show();
+    }
+    m_announcer->say(text);
+}
+
+QString GameWindow::lastAnnounced() const
+{
+    return m_announcer ? m_announcer->accessibleName() : QString();
 }
 
 TypedLetters& GameWindow::typedLetters(const QFont& font)
@@ -138,6 +199,15 @@ ButtonWidget::ButtonWidget(GameWindow& window, rt::CommandButton& button) : QPus
             window.host().manager().deliverClick(window.screen(), &button);
     });
     sync();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void ButtonWidget::sync()

@@ -21,6 +21,8 @@ namespace qthost {
 
 class QtHost;
 class GameWindow;
+class FocusFrame;
+class Announcer;
 
 QString designFontFamily();
 // Point sizes at 96 dpi, set as pixel sizes: the fixed layouts must not change with the screen.
@@ -59,8 +61,16 @@ public:
     void applyWindowState();
     // Shared by the window's labels that type in that font.
     TypedLetters& typedLetters(const QFont& font);
+    // Keys: every child widget hands its key presses here, for the game's keys (app/qt/keyboard.h).
+    void takeKeysOf(QWidget& child) { child.installEventFilter(this); }
+    // Puts Qt's focus where the game's is, and draws the frame when a key put it there.
+    void followFocus();
+    void announce(const QString& text);
+    // What the window's announcer said last, for tests.
+    QString lastAnnounced() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -72,6 +82,8 @@ private:
     bool m_live = true;
     ClickRouter m_router{*this, nullptr};
     std::map<QString, TypedLetters> m_typedLetters; // by font key
+    FocusFrame* m_focusFrame = nullptr;
+    Announcer* m_announcer = nullptr;
 };
 
 // A label as the story types it: handed its whole line, it shows a letter more fifty times a second.
@@ -139,9 +151,15 @@ private:
 };
 
 class ButtonWidget : public QPushButton {
+    // A class of its own to Qt, so that accessibility.cpp, rather than Qt's own push button, answers for it.
+    Q_OBJECT
 public:
     ButtonWidget(GameWindow& window, rt::CommandButton& button);
     void sync();
+
+protected:
+    // As QPushButton paints, but never its focus: the window's frame shows focus, and only after a key.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     rt::CommandButton& m_button;

@@ -1,8 +1,12 @@
 #include "app/web/page_bridge.h"
 
+#include "runtime/check.h"
+
 #include <emscripten/emscripten.h>
 
-// Each call goes to the GamePage object the loader put on this instance's Module (game_page.js).
+#include <string_view>
+
+// Each call goes to the GamePage object the page put on this run's Module (run.js, game_page.js).
 // clang-format off
 EM_JS(void, rinne_create_window, (int window, const char* name, const char* caption, int width, int height), {
     Module.page.createWindow(window, UTF8ToString(name), UTF8ToString(caption), width, height);
@@ -11,8 +15,8 @@ EM_JS(void, rinne_set_window, (int window, int visible, int back), {
     Module.page.setWindow(window, !!visible, back);
 });
 EM_JS(void, rinne_destroy_window, (int window), { Module.page.destroyWindow(window); });
-EM_JS(void, rinne_create_control, (int window, int control, int kind, const char* name), {
-    Module.page.createControl(window, control, kind, UTF8ToString(name));
+EM_JS(void, rinne_create_control, (int window, int control, const char* kind, const char* name), {
+    Module.page.createControl(window, control, UTF8ToString(kind), UTF8ToString(name));
 });
 EM_JS(void, rinne_set_label, (int control, int x, int y, int w, int h, int visible, const char* text,
                               const char* toCome, int toComeBytes, int fontPx, int centre, int opaque, int back,
@@ -31,25 +35,66 @@ EM_JS(void, rinne_set_image, (int control, int x, int y, int w, int h, int visib
 EM_JS(void, rinne_set_line, (int control, int x, int y, int w, int h, int visible, int x1, int y1, int x2, int y2), {
     Module.page.setLine(control, x, y, w, h, !!visible, x1, y1, x2, y2);
 });
-EM_JS(void, rinne_open_box, (int depth, int window, const char* title, const char* text), {
-    Module.page.openBox(depth, window, UTF8ToString(title), UTF8ToString(text));
+EM_JS(void, rinne_open_box, (int depth, const char* title, const char* text), {
+    Module.page.openBox(depth, UTF8ToString(title), UTF8ToString(text));
 });
 EM_JS(void, rinne_close_box, (int depth), { Module.page.closeBox(depth); });
-EM_JS(int, rinne_take_input, (double* out), {
+EM_JS(int, rinne_take_input, (char* kind, int kindBytes, double* out), {
     const input = Module.page.takeInput();
     if (!input)
         return 0;
+    stringToUTF8(input.kind, kind, kindBytes);
     HEAPF64[(out >> 3) + 0] = input.target;
-    HEAPF64[(out >> 3) + 1] = input.x;
-    HEAPF64[(out >> 3) + 2] = input.y;
-    HEAPF64[(out >> 3) + 3] = input.time;
-    return input.kind;
+    HEAPF64[(out >> 3) + 1] = input.x || 0;
+    HEAPF64[(out >> 3) + 2] = input.y || 0;
+    HEAPF64[(out >> 3) + 3] = input.time || 0;
+    return 1;
 });
 EM_ASYNC_JS(void, rinne_wait_for_input, (double ms), { await Module.page.waitForInput(ms); });
 EM_JS(void, rinne_program_ended, (int status), { Module.page.programEnded(status); });
 // clang-format on
 
 namespace webhost::page {
+namespace {
+
+// The names the page knows each kind by: its controls' class names, and the inputs it queues.
+struct ControlKindName {
+    ControlKind kind;
+    const char* name;
+};
+constexpr ControlKindName controlKindNames[] = {
+    {ControlKind::Label, "label"}, {ControlKind::Button, "button"}, {ControlKind::Image, "image"},
+    {ControlKind::Line, "line"}};
+
+struct InputKindName {
+    Input::Kind kind;
+    std::string_view name;
+};
+constexpr InputKindName inputKindNames[] = {
+    {Input::Kind::Press, "press"}, {Input::Kind::Release, "release"}, {Input::Kind::Close, "close"},
+    {Input::Kind::BoxClosed, "boxClosed"}};
+
+const char* nameOf(ControlKind kind)
+{
+    for (const ControlKindName& known : controlKindNames) {
+        if (known.kind == kind)
+            return known.name;
+    }
+    RT_CHECK(false, "every control kind has a name on the page");
+    return "";
+}
+
+Input::Kind inputKindNamed(std::string_view name)
+{
+    for (const InputKindName& known : inputKindNames) {
+        if (known.name == name)
+            return known.kind;
+    }
+    RT_CHECK(false, "the page queued an input of a kind the host does not know");
+    return Input::Kind::None;
+}
+
+} // namespace
 
 void createWindow(int window, const std::string& name, const std::string& caption, int widthPx, int heightPx)
 {
@@ -68,7 +113,7 @@ void destroyWindow(int window)
 
 void createControl(int window, int control, ControlKind kind, const std::string& name)
 {
-    rinne_create_control(window, control, static_cast<int>(kind), name.c_str());
+    rinne_create_control(window, control, nameOf(kind), name.c_str());
 }
 
 void setLabel(int control, const Rect& r, bool visible, const std::string& text, std::string_view toCome, int fontPx,
@@ -94,9 +139,9 @@ void setLine(int control, const Rect& box, bool visible, int x1, int y1, int x2,
     rinne_set_line(control, box.x, box.y, box.width, box.height, visible, x1, y1, x2, y2);
 }
 
-void openBox(int depth, int overWindow, const std::string& title, const std::string& text)
+void openBox(int depth, const std::string& title, const std::string& text)
 {
-    rinne_open_box(depth, overWindow, title.c_str(), text.c_str());
+    rinne_open_box(depth, title.c_str(), text.c_str());
 }
 
 void closeBox(int depth)
@@ -106,9 +151,12 @@ void closeBox(int depth)
 
 Input takeInput()
 {
+    char kind[16] = {};
     double fields[4] = {};
     Input input;
-    input.kind = static_cast<Input::Kind>(rinne_take_input(fields));
+    if (!rinne_take_input(kind, sizeof kind, fields))
+        return input;
+    input.kind = inputKindNamed(kind);
     input.target = static_cast<int>(fields[0]);
     input.xPx = fields[1];
     input.yPx = fields[2];

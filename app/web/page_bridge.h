@@ -2,14 +2,15 @@
 // The page's side of the web host, as plain calls: what to draw (windows, controls, message boxes) and
 // what the player did (one input at a time, taken from a queue the page's mouse handlers fill). The
 // page draws exactly what it is told and decides nothing; its code is game_page.js. Identifiers are
-// the host's: one number per window and per control, never reused within a run.
+// the host's: one number per window and per control, never reused within a run. Kinds cross to the page
+// by name (page_bridge.cpp has the one table of them): the page styles a control by its kind's name.
 
 #include <string>
 #include <string_view>
 
 namespace webhost::page {
 
-enum class ControlKind { Label = 0, Button = 1, Image = 2, Line = 3 };
+enum class ControlKind { Label, Button, Image, Line };
 constexpr int noColour = -1; // the platform's default for that role
 
 struct Rect {
@@ -35,11 +36,11 @@ void setImage(int control, const Rect& rect, bool visible, const std::string& pi
 void setLine(int control, const Rect& box, bool visible, int x1, int y1, int x2, int y2);
 
 // Message boxes stack: depth 1 is the first, a box opened from inside it is depth 2.
-void openBox(int depth, int overWindow, const std::string& title, const std::string& text);
+void openBox(int depth, const std::string& title, const std::string& text);
 void closeBox(int depth);
 
 struct Input {
-    enum class Kind { None = 0, Press = 1, Release = 2, Close = 3, BoxClosed = 4 };
+    enum class Kind { None, Press, Release, Close, BoxClosed };
     Kind kind = Kind::None;
     int target = 0;      // the window, or the box's depth
     double xPx = 0;      // in the window's client area, at its design size whatever the page's zoom

@@ -219,7 +219,7 @@ void WebHost::controlChanged(rt::Control& control)
     }
 }
 
-void WebHost::showMessageBox(rt::Screen& opener, const std::string& text, const std::string& title)
+void WebHost::showMessageBox(rt::Screen& /*opener*/, const std::string& text, const std::string& title)
 {
     // Once the program is over (or the replay has stopped), boxes opened on the way out return at once.
     if (m_stopped)
@@ -228,8 +228,7 @@ void WebHost::showMessageBox(rt::Screen& opener, const std::string& text, const 
     m_boxes.push_back(&closed);
     m_pointer->forget(); // the box takes the mouse: a press under way ends in it
     const int depth = static_cast<int>(m_boxes.size());
-    const auto window = m_windowIds.find(&opener);
-    page::openBox(depth, window == m_windowIds.end() ? 0 : window->second, title, text);
+    page::openBox(depth, title, text);
     loop(closed);
     page::closeBox(depth);
     m_boxes.pop_back();

@@ -1,6 +1,8 @@
 #include "games/keysearch2/keysearch2.h"
 
 #include "runtime/check.h"
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
 #include "runtime/timer_chain.h"
 
 // Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
@@ -79,8 +81,21 @@ std::vector<std::string> Keysearch2::exits()
 
 Keysearch2::Keysearch2(ScreenManager& manager) : TimedGame(manager, "keysearch2", windowDesign, makeLayout(), timing)
 {
-    for (int b = 0; b < keysearch::boxCount; ++b)
+    for (int b = 0; b < keysearch::boxCount; ++b) {
         keyinbox[b].onClick([this, b] { keyinboxClicked(b); });
+        keyinbox[b].speakAs([this, b] {
+            // What the box shows, as the eye sees it: its content once opened or revealed (an empty one
+            // shows nothing), else closed.
+            static constexpr const std::string_view* contents[] = {&spokenWords.boxEmpty, &spokenWords.boxKey,
+                                                                   &spokenWords.boxBomb};
+            const rt::Picture shown = keyinbox[b].picture();
+            for (std::size_t k = 0; k < m_contentPictures.size(); ++k) {
+                if (shown == m_contentPictures[k])
+                    return Speech{say(*this, *contents[k], b + 1)};
+            }
+            return Speech{say(*this, spokenWords.boxClosed, b + 1)};
+        });
+    }
     loadflg.onTickOnce([this] {
         titleCard.setVisible(false);
         m_phase = Phase::Play;
@@ -126,6 +141,8 @@ void Keysearch2::setupBoard()
     lastkey.setNumber(m_board.keysLeft());
     for (Image& box : keyinbox)
         box.copyPicture(sozai().closedBox);
+    for (std::size_t k = 0; k < m_contentPictures.size(); ++k)
+        m_contentPictures[k] = sozai().keypanel[static_cast<int>(k)].picture();
 }
 
 void Keysearch2::showContent(int box)

@@ -48,6 +48,8 @@ private:
 
     Phase m_phase = Phase::TitleCard;
     keysearch::KeySearchBoard m_board;
+    // The library's pictures of an empty box, a key and a bomb, to tell a screen reader what a box shows.
+    std::array<rt::Picture, 3> m_contentPictures{};
 };
 
 } // namespace rinne

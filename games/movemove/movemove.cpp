@@ -1,6 +1,8 @@
 #include "games/movemove/movemove.h"
 
 #include "runtime/check.h"
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
 #include "runtime/timer_chain.h"
 
 // Timers: interval, and what a tick does. Rows are declared in this order, which decides which of two
@@ -138,8 +140,11 @@ Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", wind
         {bombhukki, [this] { bombRecovery(); }},
     });
     declareWinReveal(cleartime, {&winBanner, &keyPicture, &continueButton});
-    for (int i = 0; i < cellCount; ++i)
+    for (int i = 0; i < cellCount; ++i) {
         hereButtons[i].onClick([this, i] { markCell(i); });
+        hereButtons[i].speakAs([this, i] { return Speech{say(*this, spokenWords.hereCat, i + 1)}; });
+    }
+    slowDownHotspot.speakAs([this] { return Speech{say(*this, spokenWords.slowDown)}; });
     okButton.onClick([this] { confirmChoice(); });
     slowDownHotspot.onClick([this] { slowDown(); });
     continueButton.onClick([this] {

@@ -1,5 +1,8 @@
 #include "games/ninepazzle/ninepazzle.h"
 
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
+
 #include <string>
 
 // Timers: interval, and what a tick does (rows in this order).
@@ -73,8 +76,16 @@ const WindowDesign windowDesign{"パズルを完成させよ", 640, 474, Border:
 
 Ninepazzle::Ninepazzle(ScreenManager& manager) : LibraryScreen(manager, "ninepazzle", windowDesign, makeLayout())
 {
-    for (int i = 0; i < cellCount; ++i)
+    for (int i = 0; i < cellCount; ++i) {
         puzmove[i].onClick([this, i] { puzmoveClick(i); });
+        puzmove[i].speakAs([this, i] {
+            if (!puzmove[i].picture())
+                return Speech{say(*this, spokenWords.emptyPlace)};
+            // The ninth tile shows only once the board is solved, in the cell the board keeps empty.
+            const int tile = board.tileIn(i);
+            return Speech{say(*this, spokenWords.tile, tile == ninepazzle::emptyCell ? cellCount : tile)};
+        });
+    }
     titleCardTimer.onTickOnce([this] { titleCard.setVisible(false); });
     waitflg.onTicks(
         [this](int tick) {

@@ -1,6 +1,8 @@
 #include "games/purasufight/purasufight.h"
 
 #include "runtime/check.h"
+#include "runtime/spoken.h"
+#include "runtime/spoken_words.h"
 #include "runtime/timer_chain.h"
 
 #include <array>
@@ -145,8 +147,17 @@ Purasufight::Purasufight(ScreenManager& manager) : TimedGame(manager, "purasufig
     movewait.onTickOnce([this] { leaveWithClock(); });
     for (int k = 0; k < digitKeys.size(); ++k)
         digitKeys[k].onClick([this, k] { digitKeyClicked(k); });
-    for (int s = 0; s < squares.size(); ++s)
+    for (int s = 0; s < squares.size(); ++s) {
         squares[s].onClick([this, s] { ladderShortcut(s); });
+        squares[s].speakAs([this, s] {
+            const std::string number = std::to_string(s + 1);
+            if (!squares[s].picture())
+                return Speech{}; // before the bridge is built: nothing shows there yet
+            if (squares[s].picture() == m_passedPicture)
+                return Speech{say(*this, spokenWords.squarePassed, {number})};
+            return Speech{say(*this, spokenWords.square, {number, std::to_string(m_bridge.squareDigit(s))})};
+        });
+    }
 }
 
 void Purasufight::formLoad()
@@ -198,6 +209,7 @@ void Purasufight::wrongStep(const Step& step)
     m_phase = Phase::Falling;
     moveHeroine(step);
     squares[step.to].copyPicture(sozai().redimg);
+    m_passedPicture = squares[step.to].picture();
     wrongwait.setEnabled(true);
 }
 

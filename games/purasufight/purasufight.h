@@ -45,6 +45,7 @@ private:
 
     Phase m_phase = Phase::KeysComing;
     purasufight::Bridge m_bridge;
+    rt::Picture m_passedPicture = nullptr; // the library's mark of a square passed, once one is
 };
 
 } // namespace rinne

@@ -120,6 +120,10 @@ void Simulation::doubleClickAt(std::string_view screenName, int xPx, int yPx)
 void Simulation::clickPoint(std::string_view screenName, int xTwips, int yTwips, bool twice)
 {
     Screen& target = screen(screenName);
+    if (m_byKeys) {
+        clickByKeys(target, target.controlAt(xTwips, yTwips), twice);
+        return;
+    }
     m_manager.deliverClick(target, target.controlAt(xTwips, yTwips));
     // The first click may have handed over: the screen object is gone by now, so look it up again.
     if (Screen* again = twice ? m_manager.loaded(screenName) : nullptr)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,19 @@ public:
     void doubleClickAt(std::string_view screen, int xPx, int yPx);
     // The close box of a window.
     void close(std::string_view screen);
+
+    // A key, as the player presses it on that window (runtime/keys.h).
+    void press(std::string_view screen, Key key);
+    // From now on every click and double click above is played by keys instead, as a player without a
+    // mouse would: the focus is brought to what the click would reach, by arrows where they lead there
+    // and by Tab otherwise, and Enter (Shift+Enter for a double click) presses it. A click the keyboard
+    // cannot reach is not played and is listed in missedByKeys(), which a test holds empty.
+    void playByKeys(bool byKeys) { m_byKeys = byKeys; }
+    const std::vector<std::string>& missedByKeys() const { return m_missedByKeys; }
+    // How many keys the run took, each kind counted.
+    int keysPressed(Key key) const;
+    // What a screen reader was told, in order, each with its screen: "mesarea1: ...".
+    const std::vector<std::string>& announcements() const { return m_announcements; }
     // Runs `action` once, at the first moment virtual time reaches `atMs` with no message box open:
     // a test's way to step in between any two of the game's events, say to close the window mid-run.
     void interruptAt(std::int64_t atMs, std::function<void()> action);
@@ -81,12 +95,15 @@ private:
     void runUntil(std::int64_t targetMs);
     void clickControl(std::string_view screen, std::string_view control, int index, bool twice);
     void clickPoint(std::string_view screen, int xTwips, int yTwips, bool twice);
+    void clickByKeys(Screen& screen, Control* target, bool twice);
+    bool reachByArrows(Screen& screen, const FocusStop& target);
 
     // UiHost
     void createWindow(Screen& screen) override;
     void destroyWindow(Screen& screen) override;
     void showMessageBox(Screen& opener, const std::string& text, const std::string& title) override;
     std::int64_t nowMs() const override { return m_nowMs; }
+    void announce(Screen& screen, const std::string& text) override;
 
     void runInterruptIfDue(std::int64_t upToMs);
 
@@ -99,6 +116,10 @@ private:
     };
     std::function<void(const MessageBoxRecord&)> m_messageBoxHook;
     std::vector<MessageBoxRecord> m_messageBoxes;
+    bool m_byKeys = false;
+    std::vector<std::string> m_missedByKeys;
+    std::map<Key, int> m_keysPressed;
+    std::vector<std::string> m_announcements;
     ScriptedRandom m_random;
     ScreenManager m_manager;
 };

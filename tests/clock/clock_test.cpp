@@ -255,3 +255,49 @@ TEST(StoryClock, AClearedGameHandsItsLastDisplayToTheStoryAndOnIntoTheNextGame)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> saidOn(const Simulation& sim, const std::string& screen)
+{
+    std::vector<std::string> said;
+    for (const std::string& line : sim.announcements()) {
+        if (line.rfind(screen + ": ", 0) == 0)
+            said.push_back(line.substr(screen.size() + 2));
+    }
+    return said;
+}
+
+TEST(SpokenClock, TheMinutesAsTheyBeginAreSaidAndTheClockIsReadOnlyWhenAsked)
+{
+    Simulation sim(gameScreens());
+    sim.start("keysearch2");
+    sim.screen("keysearch2").label("nokoritimeyou").setCaption("305");
+    sim.press("keysearch2", Key::ReadClock);
+    sim.advance(1000);
+    sim.press("keysearch2", Key::ReadClock);
+    sim.advance(4000); // 5:00 now
+    sim.advance(59 * 1000); // 4:01
+    sim.screen("keysearch2").label("nokoritimeyou").setNumber(170); // a penalty past three minutes
+    sim.advance(1000);
+    EXPECT_EQ(saidOn(sim, "keysearch2"),
+              (std::vector<std::string>{"残り時間 5分5秒", "残り時間 5分4秒", "残り5分", "残り3分"}));
+    sim.advance(200 * 1000); // to time-up: every warning once, none at zero
+    const std::vector<std::string> said = saidOn(sim, "keysearch2");
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(said.begin() + 4, said.end()), (std::vector<std::string>{"残り2分", "残り1分"}));
+}
+
+TEST(SpokenClock, AStoryScreenReadsItsStandingClock)
+{
+    Simulation sim(gameScreens());
+    sim.start("mesarea4");
+    sim.press("mesarea4", Key::ReadClock);
+    sim.start("mesarea1");
+    sim.press("mesarea1", Key::ReadClock);
+    ASSERT_EQ(sim.announcements().size(), 2u);
+    EXPECT_EQ(sim.announcements()[0].rfind("mesarea4: 残り時間 ", 0), 0u) << sim.announcements()[0];
+    EXPECT_EQ(sim.announcements()[1], "mesarea1: 時間制限はありません");
+}
+
+} // namespace

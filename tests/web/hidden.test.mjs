@@ -3,7 +3,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {serve} from './support.mjs';
-import {launchOverPipe} from './cdp_pipe.mjs';
+import {launchOverPipe} from '../../tools/web/cdp_pipe.mjs';
 
 // Shorter than the minutes a player leaves the tab for, at a higher speed: the browser holds a hidden
 // page's timers to one wake-up a second from the start. RINNE_HIDDEN=seconds,speed for the long form

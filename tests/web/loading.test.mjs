@@ -1,7 +1,7 @@
 // The page as it arrives: the title showing and taking clicks while the program is still on its way,
-// with a loading line counting it; the title index.html has as HTML, and the one the page's scripts
-// draw again, exactly the program's own; the program asked for only once the title has painted; each
-// file that does not arrive named on the page with a reload button, never a blank page or a
+// with a loading line counting it; the poster index.html has (the title drawn when the page was built)
+// exactly the program's own, in the same place; the program asked for only once the poster has painted;
+// each file that does not arrive named on the page with a reload button, never a blank page or a
 // broken-picture sign; and the next screens' pictures fetched while the screen before them is up.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -46,46 +46,38 @@ describe('the title before the program', () => {
         {name: 'a desktop view', options: {viewport: {width: 1024, height: 768}}},
         {name: 'a phone upright', options: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}},
     ];
-    // What is held back, and so which title shows: index.html's, placed by its own script alone, or
-    // the one the page's scripts draw again in its place.
-    const stages = [
-        {name: 'index.html\'s own', held: /\/(game_page|loader)\.js$/},
-        {name: 'the page\'s scripts\' one', held: /\/rinne-rescue\.wasm$/},
-    ];
     for (const view of views) {
-        for (const stage of stages) {
-            for (const language of ['ja', 'en']) {
-                test(`${stage.name}, on ${view.name}, in ${language}, is the program's title to the pixel, in the same place`, async () => {
-                    const context = await run.browser.newContext({...view.options, serviceWorkers: 'block'});
-                    const page = await context.newPage();
-                    const release = await holdBack(page, stage.held);
-                    await page.goto(run.server.url + `?seed=3&lang=${language}`, {waitUntil: 'commit'});
-                    await waitForScreen(page, 'maintitle');
-                    await page.evaluate(() => document.fonts.load('12px "Rinne Gothic Title"', 'リ'));
-                    if (stage.held.test('/rinne-rescue.wasm'))
-                        await page.waitForFunction(() => typeof dropTitle === 'function');
-                    const shot = async () => ({box: await windowOf(page, 'maintitle').boundingBox(),
-                                               png: await windowOf(page, 'maintitle').screenshot()});
-                    const ahead = await shot();
-                    assert.equal(await page.evaluate(() => window.rinne), undefined, 'the program is still on its way');
-                    release();
-                    await page.waitForFunction(() => window.rinne?.module);
-                    await waitForScreen(page, 'maintitle');
-                    const own = await shot();
-                    assert.deepEqual(ahead.box, own.box);
-                    if (!ahead.png.equals(own.png)) {
-                        const name = `/tmp/title-ahead-${view.name.replaceAll(' ', '-')}-${language}`;
-                        await writeFile(`${name}.png`, ahead.png);
-                        await writeFile(`${name}-program.png`, own.png);
-                        assert.fail(`the title drawn ahead differs from the program's: ${name}.png, ${name}-program.png`);
-                    }
-                    await context.close();
-                });
-            }
+        for (const language of ['ja', 'en']) {
+            test(`the poster, on ${view.name}, in ${language}, is the program's title to the pixel, in the same place`, async () => {
+                const context = await run.browser.newContext({...view.options, serviceWorkers: 'block'});
+                const page = await context.newPage();
+                const release = await holdBack(page, /\/rinne-rescue\.wasm$/);
+                await page.goto(run.server.url + `?seed=3&lang=${language}`, {waitUntil: 'commit'});
+                await waitForScreen(page, 'maintitle');
+                await page.evaluate(() => document.fonts.load('12px "Rinne Gothic Title"', 'リ'));
+                const shot = async () => ({box: await windowOf(page, 'maintitle').boundingBox(),
+                                           png: await windowOf(page, 'maintitle').screenshot()});
+                const poster = await shot();
+                assert.equal(await page.evaluate(() => window.rinne), undefined, 'the program is still on its way');
+                const posterElement = await windowOf(page, 'maintitle').elementHandle();
+                release();
+                await page.waitForFunction(() => window.rinne?.module);
+                const own = await shot();
+                assert.ok(await posterElement.evaluate((frame) => frame.isConnected && !frame.classList.contains('poster')),
+                          'the program took the poster over where it stands');
+                assert.deepEqual(poster.box, own.box);
+                if (!poster.png.equals(own.png)) {
+                    const name = `/tmp/poster-${view.name.replaceAll(' ', '-')}-${language}`;
+                    await writeFile(`${name}.png`, poster.png);
+                    await writeFile(`${name}-program.png`, own.png);
+                    assert.fail(`the poster differs from the program's title: ${name}.png, ${name}-program.png`);
+                }
+                await context.close();
+            });
         }
     }
 
-    // The page with index.html's title showing and the files `held` matches held back until release().
+    // The page with the poster showing and the files `held` matches held back until release().
     async function openHolding(held) {
         const page = await run.context.newPage();
         const release = await holdBack(page, held);
@@ -94,16 +86,16 @@ describe('the title before the program', () => {
         return {page, release};
     }
 
-    test('a press on index.html\'s title, before the page\'s scripts have come, reaches the program', async () => {
-        const {page, release} = await openHolding(/\/game_page\.js$/);
+    test('a press on the poster, before the program has come, reaches the program', async () => {
+        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
         await clickControl(page, 'maintitle', 'Command1');
         release();
         await waitForScreen(page, 'mesarea1');
         await page.close();
     });
 
-    test('a recording chosen before the page\'s scripts have come is played, and the save link stays put', async () => {
-        const {page, release} = await openHolding(/\/loader\.js$/);
+    test('a recording chosen before the program has come is played, and the save link stays put', async () => {
+        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
         const downloads = [];
         page.on('download', (download) => downloads.push(download.suggestedFilename()));
         await page.locator('#save').click();
@@ -117,7 +109,7 @@ describe('the title before the program', () => {
         await page.close();
     });
 
-    test('the page\'s scripts, the program and the whole face are asked for once the title has its face', async () => {
+    test('the program and the whole face are asked for once the poster has its face', async () => {
         const page = await run.context.newPage();
         const asked = [];
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
@@ -180,7 +172,7 @@ describe('while the program arrives', () => {
 });
 
 describe('a file that does not arrive', () => {
-    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm', 'game_page.js', 'loader.js'];
+    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm'];
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
             const page = await run.context.newPage();

@@ -29,7 +29,7 @@ const run = useBrowser();
 before(() => mkdir(diffDir, {recursive: true}));
 
 async function reach(page, shot) {
-    // The program's own title, not the one drawn ahead of it (which may be waiting for its face yet).
+    // The program's own title, not the poster it takes over (which may be waiting for its face yet).
     await page.waitForFunction(() => window.rinne?.module);
     await waitForScreen(page, 'maintitle');
     if (shot.warp)

@@ -22,7 +22,7 @@ before(async () => {
     profile = join(scratch, 'profile');
     await cp(pageDir, served, {recursive: true});
     // What the page is finished with beside its folder, for the rebuild below.
-    await cp(join(dirname(pageDir), 'page_words.js'), join(scratch, 'page_words.js'));
+    await cp(join(dirname(pageDir), 'page_words.json'), join(scratch, 'page_words.json'));
 });
 after(async () => {
     await rm(scratch, {recursive: true, force: true});
@@ -68,7 +68,7 @@ async function keptOnceReady(page) {
 }
 
 async function buildMark(page) {
-    await page.waitForFunction(() => window.rinne); // loader.js has run
+    await page.waitForFunction(() => window.rinne); // the program's script has run
     return page.evaluate(() => window.rinneBuildMark ?? 'first');
 }
 
@@ -108,7 +108,7 @@ describe('installed and offline', () => {
 
     test('a new build is what the next visit gets, and then what plays without the server', async () => {
         const [old] = await withServer(() => visit(keptOnceReady));
-        await appendFile(join(served, 'loader.js'), "\nwindow.rinneBuildMark = 'second';\n");
+        await appendFile(join(served, 'rinne-rescue.js'), "\nwindow.rinneBuildMark = 'second';\n");
         await promisify(execFile)('node', [finishPage, sourceDir, served]);
         await withServer(() => visit(async (page) => {
             assert.equal(await buildMark(page), 'second');

@@ -6,6 +6,7 @@ import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
 import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
+import {browserOptions} from '../../tools/web/cdp_pipe.mjs';
 
 export const pageDir = process.env.RINNE_WEB_PAGE ?? new URL('../../build-web/page', import.meta.url).pathname;
 
@@ -42,11 +43,7 @@ export async function serve(dir = pageDir, port = 0) {
     };
 }
 
-export const browserOptions = {
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
-};
+export {browserOptions};
 
 // The page takes its language from the browser's: every browser of the tests is Japanese, the page's
 // original, whatever the machine's locale (a test of another language makes a context of its own).
@@ -94,19 +91,13 @@ export async function clickControl(page, screen, name, options = {}) {
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
 }
 
-// Where a showing control is. The title drawn ahead of the program (index.html's, then the page
-// scripts' one) is replaced in one task by the next, between finding an element and measuring it: the
-// element found can be gone when measured, so a control is looked for again for as long as it shows.
+// Where a showing control is.
 async function boxOf(page, screen, name) {
     const target = control(page, screen, name);
-    for (;;) {
-        const showing = await target.waitFor({state: 'visible', timeout: 2000}).then(() => true, () => false);
-        if (!showing)
-            throw new Error(`${screen}.${name} is not showing`);
-        const box = await target.boundingBox();
-        if (box)
-            return box;
-    }
+    await target.waitFor({state: 'visible', timeout: 2000}).catch(() => {
+        throw new Error(`${screen}.${name} is not showing`);
+    });
+    return target.boundingBox();
 }
 
 export async function caption(page, screen, name) {

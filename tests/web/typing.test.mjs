@@ -46,7 +46,7 @@ function typeOnThePage([{line, edge, slack = 0}, {storyWidth, height, fontPx}]) 
     const page = window.rinne.page;
     const windowId = 1e6, id = windowId + 1; // beyond any the program numbers
     page.createWindow(windowId, 'typing', 'typing', storyWidth + 40, height + 40);
-    page.createControl(windowId, id, 0, 'line');
+    page.createControl(windowId, id, 'label', 'line');
     const label = page.controls.get(id).element;
     let width = storyWidth;
     const show = (text, toCome) =>

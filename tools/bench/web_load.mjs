@@ -48,41 +48,21 @@ async function serve(dir) {
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
-// The bare page: the title the game page draws first (the calls its build recorded), as plain positioned
-// elements in the game's face, with no script at all.
+// The bare page: the title the game page draws first (its poster in the page's own language, as its
+// build drew it), in the game's face with the page's style, and no script at all.
 async function writeBarePage(dir) {
     const from = process.env.RINNE_TITLE_FROM ?? new URL('../../build-web/page', import.meta.url).pathname;
     const index = await readFile(join(from, 'index.html'), 'utf8');
-    const build = JSON.parse(/<script type="application\/json" id="build">(.*?)<\/script>/s.exec(index)[1]);
-    const title = Object.values(build.titles)[0]; // in the page's own language
-    const escape = (text) => text.replace(/[&<>]/g, (c) => `&#${c.charCodeAt(0)};`);
-    let window = null;
-    const controls = [];
-    for (const [call, ...a] of title) {
-        if (call === 'createWindow')
-            window = {caption: a[2], width: a[3], height: a[4]};
-        else if (call === 'setWindow')
-            window.back = '#' + a[2].toString(16).padStart(6, '0');
-        else if ((call === 'setLabel' || call === 'setButton') && a[5]) {
-            const [, x, y, w, h, , text] = a;
-            const px = a[call === 'setLabel' ? 8 : 7]; // a label's letters still to come come first
-            const look = call === 'setButton' ? 'border:1px solid #b1b1b1;background:#f4f4f4;display:flex;' +
-                                                'align-items:center;justify-content:center;box-sizing:border-box' : '';
-            controls.push(`<div style="position:absolute;left:${x}px;top:${y}px;width:${w}px;height:${h}px;` +
-                          `font-size:${px}px;${look}">${escape(text)}</div>`);
-        }
-    }
+    const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
+        .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
+    const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
     await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
-<html lang="ja"><head><meta charset="utf-8"><title>${escape(window.caption)}</title>
+<html lang="ja"><head><meta charset="utf-8"><title>bare</title>
 <link rel="preload" href="fonts/rinne-gothic.woff2" as="font" type="font/woff2" crossorigin>
 <style>
-@font-face { font-family: 'Rinne Gothic'; src: url('fonts/rinne-gothic.woff2') format('woff2'); font-display: block; }
-body { margin: 0; background: #5a6b7d; font: 12px 'Rinne Gothic', sans-serif; }
-#w { position: absolute; left: calc(50% - ${window.width / 2}px); top: 100px; background: #3c4a5c; border: 1px solid #3c4a5c; }
-#c { position: relative; width: ${window.width}px; height: ${window.height}px; background: ${window.back}; }
+${style}
 </style></head>
-<body><div id="w"><div style="color:#fff;height:24px;line-height:24px;padding-left:8px">${escape(window.caption)}</div>
-<div id="c">${controls.join('')}</div></div></body></html>
+<body><div id="desk">${poster}</div></body></html>
 `);
     await cp(join(from, 'fonts'), join(dir, 'fonts'), {recursive: true});
 }

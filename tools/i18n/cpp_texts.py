@@ -36,6 +36,9 @@ TABLES = {
                        fit=Fit.label(513, 41, 24)),
     "programTitle": dict(field=None, what="Title of a message box that has none of its own (the game's name)",
                          fit=Fit.free()),
+    "spokenWords": dict(field=None, what="Said by a screen reader, never shown: a picture's or window's name, "
+                        "or the clock read aloud ({} is a number filled in when said; keep every {})",
+                        fit=Fit.free()),
 }
 
 # Literals that are Japanese but never shown as text: diagnostics and the name of the design's face.

@@ -32,10 +32,11 @@ CONTEXT_BY_SCREEN = {"残り", "Challenge"}
 def collect_messages(root=ROOT):
     """Every message in the order the template lists them, and the extraction errors."""
     code, errors = cpp_texts.extract(root, CODE_FOLDERS)
-    sites = code + other_texts.story_sites(root) + other_texts.page_sites(root)
+    sites = [(site.screen if msgid in CONTEXT_BY_SCREEN else None, msgid, site)
+             for msgid, site in code + other_texts.story_sites(root)]
+    sites += [(other_texts.PAGE_CONTEXT, msgid, site) for msgid, site in other_texts.page_sites(root)]
     messages = {}
-    for msgid, site in sites:
-        context = site.screen if msgid in CONTEXT_BY_SCREEN else None
+    for context, msgid, site in sites:
         message = messages.setdefault((context, msgid), Message(msgid, context))
         message.sites.append(site)
     return list(messages.values()), errors

@@ -1,10 +1,10 @@
 """The texts outside the C++ sources: the story lines and the web page's own words."""
 
+import json
 import os
-import re
 import sys
 
-from messages import Fit, Site, has_words, is_japanese
+from messages import Fit, Site, has_words
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "story"))
 import check_story  # noqa: E402  (the story's own layout table and the label's measures)
@@ -32,35 +32,18 @@ def story_sites(root):
     return found
 
 
-# The page's words are written "日本語 / English" today, both at once; the Japanese half is the message.
-PAGE_FILES = ["app/web/page/index.html", "app/web/page/loader.js", "app/web/page/game_page.js"]
-PAGE_TEXT = re.compile(r">([^<>]+)<|'([^'\n]+)'|\"([^\"\n]+)\"|`([^`\n]+)`")
-PAGE_SPLIT = re.compile(r"\s+(?:/|—)\s+")
-# A sample letter that makes the browser load the face: never shown.
-PAGE_NOT_SHOWN = re.compile(r"fonts\.load\(")
-PAGE_WHAT = {
-    "index.html": "The web page's own words",
-    "loader.js": "The web page's notice or status line",
-    "game_page.js": "The web page's window frame",
-}
+# The web page's own words: app/web/page/words.json names each by the key the page shows it under,
+# with its Japanese. In the catalogue they have a context of their own, apart from the game's texts.
+PAGE_WORDS = "app/web/page/words.json"
+PAGE_CONTEXT = "page"
+
+
+def page_words(root):
+    """The page's words as {key: Japanese}, in the order the file lists them."""
+    with open(os.path.join(root, PAGE_WORDS), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def page_sites(root):
-    found = []
-    for path in PAGE_FILES:
-        with open(os.path.join(root, path), encoding="utf-8") as f:
-            lines = f.read().split("\n")
-        for number, line in enumerate(lines, 1):
-            if PAGE_NOT_SHOWN.search(line):
-                continue
-            for m in PAGE_TEXT.finditer(line):
-                # A text whose English half follows on the next line ends in its separator here.
-                text = next(g for g in m.groups() if g is not None).strip().removesuffix(" /")
-                if not is_japanese(text):
-                    continue
-                halves = PAGE_SPLIT.split(text, maxsplit=1)
-                what = PAGE_WHAT[os.path.basename(path)]
-                if len(halves) == 2:
-                    what += " (shown today as %r; in a language of its own, only that language's words)" % text
-                found.append((halves[0], Site("%s:%d" % (path, number), what, Fit.free(), None)))
-    return found
+    return [(text, Site("%s:%s" % (PAGE_WORDS, key), "The web page's own words (%s)" % key, Fit.free(), None))
+            for key, text in page_words(root).items()]

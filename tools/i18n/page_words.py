@@ -1,8 +1,13 @@
 #!/usr/bin/python3
-"""Writes the web page's own words in every translated language, from po/*.po, as the script
-page_words.js, which the page's finishing step writes into index.html ahead of page_language.js:
-pageWords[code] maps each Japanese text of the page (its msgid, with ${name} where the page fills
-something in) to that language's words.
+"""Writes the web page's own words by key in every language the page is built in, from
+app/web/page/words.json (the keys and the Japanese) and po/*.po (their translations, in the page's
+context), as JSON: {"ja": {key: text}, "en": {key: text}, ...}. The page's finishing step writes it
+into index.html, where the page's words module reads it.
+
+The Japanese page, the original, shows each of its words with the English beside them
+("読み込み中… / Loading…"), for a player who does not read Japanese and whose browser does not ask
+for English.
+A key a catalogue has not translated shows in Japanese. ${name} marks what the page fills in.
 
 Usage: page_words.py PO_DIR OUTPUT
 """
@@ -18,27 +23,34 @@ import other_texts  # noqa: E402
 from compile_catalogues import languages  # noqa: E402
 from messages import read_po, write_if_changed  # noqa: E402
 
+ORIGINAL = "ja"
+BESIDE_ORIGINAL = "en"
+
+
+def translations(po_path):
+    return {e.msgid: e.msgstr for e in read_po(po_path)
+            if e.msgctxt == other_texts.PAGE_CONTEXT and e.msgstr and not e.obsolete and "fuzzy" not in e.flags}
+
 
 def page_words(po_dir, root):
-    wanted = {msgid for msgid, _ in other_texts.page_sites(root)}
+    original = other_texts.page_words(root)
     words = {}
     for code in languages(po_dir):
-        entries = read_po(os.path.join(po_dir, code + ".po"))
-        words[code] = {e.msgid: e.msgstr for e in entries
-                       if e.msgid in wanted and e.msgstr and not e.obsolete and "fuzzy" not in e.flags}
+        translated = translations(os.path.join(po_dir, code + ".po"))
+        words[code] = {key: translated.get(text, text) for key, text in original.items()}
+    beside = words.get(BESIDE_ORIGINAL, {})
+    words[ORIGINAL] = {key: text if beside.get(key, text) == text else "%s / %s" % (text, beside[key])
+                       for key, text in original.items()}
     return words
 
 
 def main(argv):
     if len(argv) != 2:
-        print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
+        print(__doc__.strip().split("\n\n")[2], file=sys.stderr)
         return 2
     po_dir, output = argv
     root = os.path.abspath(os.path.join(HERE, "..", ".."))
-    text = ("// Made from po/*.po by tools/i18n/page_words.py when the page is built; do not edit.\n"
-            "'use strict';\nconst pageWords = %s;\n"
-            % json.dumps(page_words(po_dir, root), ensure_ascii=False, indent=1, sort_keys=True))
-    write_if_changed(output, text)
+    write_if_changed(output, json.dumps(page_words(po_dir, root), ensure_ascii=False, indent=1) + "\n")
     return 0
 
 

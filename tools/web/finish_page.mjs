@@ -1,86 +1,30 @@
-// Finishes the web page's folder once everything else is in it (the web build's last step):
-//   index.html  the source's, with the title as the program first draws it: as HTML, drawn by
-//               game_page.js at build time and placed by place_window.js (written in beside it), with
-//               page.css written in too, and the page's words in every language with page_language.js
-//               (the words from page_words.js beside PAGE_DIR, made from po/), so that it paints with
-//               nothing but index.html and the title's face, in the page's language; and the program's drawing calls of it in each language, with the program's size,
-//               for the page's scripts (they take the title over and count the program in on the
-//               loading line)
+// Finishes the web page's folder once the program and the pictures are in it (the web build's last
+// step). Every file of the page's source folder is in the page, one way or another:
+//   index.html  the source's, with page.css, the page's modules (main.js and what it imports, bundled by
+//               esbuild), the page's words in each language (page_words.json beside PAGE_DIR, made from
+//               the catalogue; those of its original language in place too) and the program's size
+//               written in, and the posters: the program's first
+//               window as it first draws it, in each language, drawn by the page itself in headless
+//               Chromium and saved as markup, so that the page paints it with nothing but index.html and
+//               the poster's face, and the program's first window takes it over where it stands
 //   fonts/rinne-gothic-title.woff2
-//               the face cut down to the characters of the title and the bar below it (SUBSET_FONT cuts
-//               FONT): a quarter of the whole face, so that the title paints before the rest arrives
+//               the face cut down to the posters' and the bar's words (SUBSET_FONT cuts FONT): a quarter
+//               of the whole face, so that the poster paints before the rest arrives
 //   sw.js       the source's, with the folder's files and a version made from their contents
+//   the rest    (the manifest, the icons) copied as they are
 // A file is rewritten only when its text changes.
 //   node tools/web/finish_page.mjs SOURCE_DIR PAGE_DIR [SUBSET_FONT FONT]
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
-import {access, readdir, readFile, writeFile} from 'node:fs/promises';
-import {dirname, join, relative} from 'node:path';
-import vm from 'node:vm';
-import {markupElement, markupGlobals} from './markup_document.mjs';
+import {createServer} from 'node:http';
+import {access, cp, readdir, readFile, writeFile} from 'node:fs/promises';
+import {dirname, extname, join, relative} from 'node:path';
+import {launchOverPipe} from './cdp_pipe.mjs';
 
 const [sourceDir, pageDir, subsetFont, font] = process.argv.slice(2);
 
-// The page's words in every translated language (tools/i18n/page_words.py, from po/LINGUAS), made
-// beside the page folder.
-const words = await readFile(join(dirname(pageDir), 'page_words.js'), 'utf8');
-
-// The languages the title is drawn ahead in, each with the program's arguments that choose it: the
-// original (index.html's lang) and every language the words were made for. index.html shows the one of
-// the page's language before the first paint.
-const languages = {ja: []};
-for (const code of Object.keys(vm.runInNewContext(words + '\npageWords;')))
-    languages[code] = ['--lang', code];
-
-// Runs the built program under node with a page that only writes down what it is told, up to the moment
-// the program first waits for the player: the title, drawn.
-async function titleCalls(args) {
-    if (typeof globalThis.createRinne !== 'function')
-        vm.runInThisContext(await readFile(join(pageDir, 'rinne-rescue.js'), 'utf8'));
-    const calls = [];
-    let drawn;
-    const done = new Promise((resolve) => (drawn = resolve));
-    const page = new Proxy({}, {
-        get: (_, call) => (...args) => {
-            if (call === 'takeInput')
-                return undefined;
-            if (call === 'waitForInput') {
-                drawn(calls);
-                return new Promise(() => {});
-            }
-            if (call === 'programEnded')
-                throw new Error('the program ended before it drew the title');
-            calls.push([call, ...args]);
-        },
-    });
-    const errors = [];
-    globalThis.createRinne({
-        page, arguments: args, wasmBinary: await readFile(join(pageDir, 'rinne-rescue.wasm')),
-        print: () => {}, printErr: (line) => errors.push(line),
-        onAbort: (why) => {
-            throw new Error(`the program stopped before it drew the title: ${why}\n${errors.join('\n')}`);
-        },
-    });
-    return done;
-}
-
-// The title as HTML: game_page.js run on the recorded calls into a document that writes out what it is
-// given. Where the window goes is the browser's to work out, before the first paint (index.html).
-async function titleMarkup(calls, language) {
-    const context = vm.createContext(markupGlobals());
-    for (const file of ['place_window.js', 'game_page.js'])
-        vm.runInContext(await readFile(join(sourceDir, file), 'utf8'), context, {filename: file});
-    const GamePage = vm.runInContext('GamePage', context);
-    GamePage.prototype.placeWindows = () => {};
-    const layer = markupElement('div');
-    layer.className = 'title-ahead';
-    layer.dataset.language = language;
-    layer.hidden = language !== Object.keys(languages)[0];
-    const page = new GamePage(layer);
-    for (const [call, ...args] of calls)
-        page[call](...args);
-    return {html: layer.outerHTML, texts: layer.texts()};
-}
+// Made into index.html, or written by this step: not copied.
+const madeHere = (name) => name === 'index.html' || name === 'sw.js' || /\.(js|css|json)$/.test(name);
 
 async function filesUnder(dir) {
     const out = [];
@@ -97,47 +41,103 @@ async function writeIfChanged(path, text) {
         await writeFile(path, text);
 }
 
-// Every text the titles show, and the bar below them (its words in index.html, the loading line's count
-// from loader.js).
-async function cutTitleFace(texts) {
-    const bar = /<div id="bar">(.*?)<\/div>/s.exec(await readFile(join(sourceDir, 'index.html'), 'utf8'))[1];
+for (const path of await filesUnder(sourceDir)) {
+    const name = relative(sourceDir, path);
+    if (!madeHere(name))
+        await cp(path, join(pageDir, name), {preserveTimestamps: true});
+}
+
+// The page's words in every language (tools/i18n/page_words.py), made beside the page folder: the
+// worker keeps everything in the folder.
+const words = JSON.parse(await readFile(join(dirname(pageDir), 'page_words.json'), 'utf8'));
+const build = {programBytes: (await readFile(join(pageDir, 'rinne-rescue.wasm'))).length, words};
+// Inside a script element: no "</script>" may appear, so no "<" at all.
+const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
+const script = execFileSync('/usr/bin/esbuild', [join(sourceDir, 'main.js'), '--bundle', '--format=iife', '--minify',
+                                                 '--target=es2022', '--log-level=warning'], {encoding: 'utf8'});
+const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
+const source = await readFile(join(sourceDir, 'index.html'), 'utf8');
+// The page's words in its original language, written in: on a slow link the bar says what it is before
+// the page's code has come (words.js shows them again in the page's language, the same table's).
+const original = /<html lang="(\w+)">/.exec(source)[1];
+const escape = (text) => text.replace(/[&<>]/g, (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;'})[c]);
+const sourceWithWords = source.replace(/(<(\w+)[^>]* data-words="([\w-]+)"[^>]*>)(<\/\2>)/g,
+                                       (_, open, tag, key, close) => open + escape(words[original][key]) + close);
+const indexWith = (posters) => sourceWithWords
+    .replace('@BUILD@', () => buildJson)
+    .replace('@POSTERS@', () => posters)
+    .replace('@PAGE_SCRIPT@', () => script.trim())
+    .replace('@PAGE_CSS@', () => style.trim());
+
+// The page served on loopback while its posters are drawn.
+async function serve(dir) {
+    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                   '.woff2': 'font/woff2'};
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const body = await readFile(join(dir, path.endsWith('/') ? path + 'index.html' : path)).catch(() => null);
+        const type = types[extname(path) || '.html'] ?? 'application/octet-stream';
+        response.writeHead(body ? 200 : 404, body ? {'Content-Type': type} : {});
+        response.end(body);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+// The program's first window in `language`, as the page draws it once the program has first drawn it,
+// marked as that language's poster and hidden until the page knows its language.
+async function poster(browser, url, language) {
+    const tab = await browser.newTab(`${url}?lang=${language}`);
+    await tab.waitFor('window.rinneFirstWindowMs || window.rinneEnded', 60000);
+    return tab.evaluate(`(() => {
+        const frame = document.querySelector('#desk > .window:not([hidden])');
+        if (!frame || window.rinneEnded)
+            throw new Error('the program drew no first window: ' + JSON.stringify(window.rinneEnded));
+        const copy = frame.cloneNode(true);
+        copy.classList.add('poster');
+        copy.lang = ${JSON.stringify(language)};
+        copy.hidden = true;
+        return {html: copy.outerHTML, text: copy.textContent};
+    })()`);
+}
+
+await writeIfChanged(join(pageDir, 'index.html'), indexWith(''));
+const server = await serve(pageDir);
+const browser = await launchOverPipe(['--window-size=1280,1024']);
+const posters = [];
+try {
+    for (const language of Object.keys(words))
+        posters.push(await poster(browser, server.url, language));
+} finally {
+    await browser.close();
+    server.close();
+}
+await writeIfChanged(join(pageDir, 'index.html'), indexWith(posters.map((drawn) => drawn.html).join('\n')));
+
+// Every text the posters show, and the words of the bar below them.
+async function cutPosterFace(texts) {
     const whole = join(pageDir, 'fonts', 'rinne-gothic.woff2');
     // The whole face's digest too: the cut is made again when it changes (its characters are ASCII, which
     // every cut keeps).
     const digest = createHash('sha256').update(await readFile(whole)).digest('hex');
-    const text = [digest, ...texts, bar.replace(/<[^>]*>/g, ''), '0123456789%'].join('\n') + '\n';
+    const text = [digest, ...texts, '0123456789%'].join('\n') + '\n';
     // Beside the page folder, not in it: the worker keeps everything in the folder.
     const kept = join(dirname(pageDir), 'title-face.txt');
     const face = join(pageDir, 'fonts', 'rinne-gothic-title.woff2');
     if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
         return;
     await writeFile(kept, text);
-    // Drawn to the same pixels as the whole face: the program's title takes this one's place.
-    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept], {stdio: ['ignore', 'ignore', 'inherit']});
+    // Drawn to the same pixels as the whole face: the program's window takes this one's place.
+    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept],
+                 {stdio: ['ignore', 'ignore', 'inherit']});
 }
-
-const wasm = await readFile(join(pageDir, 'rinne-rescue.wasm'));
-const build = {titles: {}, programBytes: wasm.length};
-const titles = {};
-for (const [language, args] of Object.entries(languages)) {
-    build.titles[language] = await titleCalls(args);
-    titles[language] = await titleMarkup(build.titles[language], language);
-}
+// The bar's words show before the whole face has come: those index.html puts in the bar, and the
+// loading line's count.
+const barKeys = [...(/<div id="bar">(.*?)<\/div>/s.exec(source)[1]).matchAll(/data-words="([\w-]+)"/g)]
+    .map((match) => match[1]).concat('loading-percent');
 if (subsetFont)
-    await cutTitleFace(Object.values(titles).flatMap((title) => title.texts));
-// Inside a script element: no "</script>" may appear, so no "<" at all.
-const buildJson = JSON.stringify(build).replaceAll('<', '\\u003c');
-const placing = await readFile(join(sourceDir, 'place_window.js'), 'utf8');
-const style = await readFile(join(sourceDir, 'page.css'), 'utf8');
-const language = await readFile(join(sourceDir, 'page_language.js'), 'utf8');
-const index = (await readFile(join(sourceDir, 'index.html'), 'utf8'))
-    .replace('@BUILD@', () => buildJson)
-    .replace('@TITLE@', () => Object.values(titles).map((title) => title.html).join('\n'))
-    .replace('@PLACE_WINDOW@', () => placing.trim())
-    .replace('@PAGE_WORDS@', () => words.trim())
-    .replace('@PAGE_LANGUAGE@', () => language.trim())
-    .replace('@PAGE_CSS@', () => style.trim());
-await writeIfChanged(join(pageDir, 'index.html'), index);
+    await cutPosterFace([...posters.map((drawn) => drawn.text),
+                         ...Object.values(words).flatMap((table) => barKeys.map((key) => table[key]))]);
 
 const hash = createHash('sha256');
 const files = [];

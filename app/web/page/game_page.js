@@ -1,54 +1,61 @@
 // The page side of the web host: draws what the game's C++ host tells it (windows, controls, message
-// boxes) and queues what the player does for the game's loop to take, waking the loop if it sleeps.
-// It decides nothing of the game: hit-testing, clicks and double clicks are the host's (pointer.cpp).
-// Windows are placed by placeWindow (place_window.js, written into index.html).
-'use strict';
+// boxes; app/web/page_bridge.cpp makes the calls) and queues what the player does for the game's loop
+// (loop.js). It decides nothing of the game: hit-testing, clicks and double clicks are the host's
+// (pointer.cpp).
+//
+// The page can open with a poster: the program's first window as it first draws it, saved into
+// index.html when the page was built (tools/web/finish_page.mjs), showing before the program has
+// arrived. The program's first window takes the poster's elements over where they stand, so that
+// nothing on the screen changes hands; a press on the poster meanwhile waits in the queue for it.
+import {Loop} from './loop.js';
+import {placeWindow, scaleInto, windowParts} from './place_window.js';
+import {words} from './words.js';
 
-class GamePage {
-    constructor(desk) {
+export class GamePage {
+    constructor(desk, poster = null) {
         this.desk = desk;
-        this.windows = new Map();  // id -> {frame, client, width, height, name}
-        this.controls = new Map(); // id -> {element, kind, last}
+        this.loop = new Loop();
+        this.windows = new Map();  // id -> {frame, bar, view, client, width, height, name}
+        this.controls = new Map(); // id -> {element, window, last}
         this.boxes = [];           // open message boxes, innermost last
-        this.inputs = [];
-        this.wakeLoop = null;      // resolves the loop's sleep
-        this.sleepTimer = null;
-        this.loopWakeups = 0;      // how often the game's loop woke (a benchmark reads it)
+        this.poster = poster && {...windowParts(poster), name: poster.dataset.screen};
+        this.firstScreen = null;   // where the run begins, and nothing is lost yet
         this.onEnded = () => {};
         this.onFirstWindow = () => {};
+        this.onWindowCreated = () => {};
         this.shownOnce = false;
         this.ended = false;
         this.windowScale = 1;      // of the window last placed; message boxes take it too
-        this.sleepId = 0;          // the loop's current sleep, as the hidden page's ticker knows it
-        this.ticker = null;
+        if (poster)
+            this.listenToWindow(poster);
+        // Told before the next frame paints, so the poster is placed before its first paint.
         this.resizes = new ResizeObserver(() => this.placeWindows());
         this.resizes.observe(desk);
         this.listeners = [
             [document, 'keydown', (event) => this.keyDown(event)],
-            // A sleep begun while the page showed is handed to the ticker: the loop wakes, finds nothing
-            // due, and sleeps again, now through it.
-            [document, 'visibilitychange', () => this.wake()],
             [window, 'beforeunload', (event) => this.beforeUnload(event)],
         ];
         for (const [target, type, listener] of this.listeners)
             target.addEventListener(type, listener);
     }
 
-    // Whatever this run listened to outside its own elements, let go once it is over.
-    stopListening() {
-        this.resizes.disconnect();
-        for (const [target, type, listener] of this.listeners)
-            target.removeEventListener(type, listener);
-        this.ticker?.terminate();
-        this.ticker = null;
-    }
+    // What the tests and the benchmarks read of the loop.
+    get inputs() { return this.loop.inputs; }
+    get loopWakeups() { return this.loop.wakeups; }
 
     // --- Windows ---------------------------------------------------------------------------------
     createWindow(id, name, caption, width, height) {
-        const frame = element('div', 'window');
+        this.firstScreen ??= name;
+        const {frame, adopting} = this.poster?.name === name ? this.adoptPoster()
+                                                             : {frame: this.newWindow(caption, width, height)};
         frame.dataset.screen = name;
         frame.hidden = true;
-        const bar = titleBar(caption, () => this.closeWindow(id));
+        this.windows.set(id, {...windowParts(frame), name, adopting});
+        this.onWindowCreated(name);
+    }
+
+    newWindow(caption, width, height) {
+        const frame = element('div', 'window');
         // The view is the client area as it shows, scaled; the title bar stays at its own size, so its
         // caption and close box stay readable and large enough to tap on a phone.
         const view = element('div', 'view');
@@ -56,14 +63,31 @@ class GamePage {
         client.style.width = width + 'px';
         client.style.height = height + 'px';
         view.append(client);
-        frame.append(bar, view);
-        this.listenToMouse(id, client);
+        frame.append(titleBar(caption), view);
+        this.listenToWindow(frame);
         this.desk.append(frame);
-        this.windows.set(id, {...windowParts(frame), name});
+        return frame;
     }
 
-    closeWindow(id) {
-        this.queue({kind: 3, target: id});
+    // The poster becomes the program's window: its controls are taken over by name as the program
+    // creates them, and whatever it showed that the program does not draw goes once the program waits.
+    adoptPoster() {
+        const {frame, client} = this.poster;
+        this.poster = null;
+        frame.classList.remove('poster');
+        frame.removeAttribute('lang');
+        return {frame, adopting: new Map([...client.children].map((e) => [e.dataset.control, e]))};
+    }
+
+    // Drawn: what the poster showed and the program did not take over goes.
+    dropPoster() {
+        this.poster?.frame.remove();
+        this.poster = null;
+        for (const w of this.windows.values()) {
+            for (const e of w.adopting?.values() ?? [])
+                e.remove();
+            w.adopting = null;
+        }
     }
 
     setWindow(id, visible, back) {
@@ -73,7 +97,7 @@ class GamePage {
             return;
         w.frame.hidden = !visible;
         this.placeWindows();
-        if (visible && !this.shownOnce) {
+        if (visible && w.name === this.firstScreen && !this.shownOnce) {
             this.shownOnce = true;
             requestAnimationFrame(() => this.onFirstWindow());
         }
@@ -91,7 +115,7 @@ class GamePage {
     }
 
     placeWindows() {
-        for (const w of this.windows.values()) {
+        for (const w of [...this.windows.values(), ...(this.poster ? [this.poster] : [])]) {
             if (!w.frame.hidden)
                 this.windowScale = placeWindow(this.desk, w);
         }
@@ -117,41 +141,48 @@ class GamePage {
         }
     }
 
-    listenToMouse(id, client) {
+    // A window's close box and its client area's presses and releases, queued by the window's element:
+    // a press on the poster waits there until the program's window has taken it over.
+    listenToWindow(frame) {
+        const {bar, client} = windowParts(frame);
+        bar.lastChild.addEventListener('click', () => this.loop.queue({kind: 'close', frame}));
         client.addEventListener('pointerdown', (event) => {
             if (event.button !== 0)
                 return;
             event.preventDefault();
             client.setPointerCapture(event.pointerId);
-            this.pointer(id, 1, event);
+            this.pointer(frame, 'press', event);
         });
         client.addEventListener('pointerup', (event) => {
-            if (event.button !== 0)
-                return;
-            this.pointer(id, 2, event);
+            if (event.button === 0)
+                this.pointer(frame, 'release', event);
         });
         client.addEventListener('dblclick', (event) => event.preventDefault());
     }
 
-    // A press (kind 1) or a release (2) where the event was, in the window's own pixels however it is
-    // scaled on the screen.
-    pointer(id, kind, event) {
-        const w = this.windows.get(id);
-        const r = w.client.getBoundingClientRect();
-        this.queue({kind, target: id, x: (event.clientX - r.left) * w.width / r.width,
-                    y: (event.clientY - r.top) * w.height / r.height, time: event.timeStamp});
+    // Where the event was, in the window's own pixels however it is scaled on the screen.
+    pointer(frame, kind, event) {
+        const {client, width, height} = windowParts(frame);
+        const r = client.getBoundingClientRect();
+        this.loop.queue({kind, frame, x: (event.clientX - r.left) * width / r.width,
+                         y: (event.clientY - r.top) * height / r.height, time: event.timeStamp});
     }
 
     // --- Controls ------------------------------------------------------------------------------
     createControl(windowId, id, kind, name) {
-        const e = element('div', ['label', 'button', 'image', 'line'][kind]);
-        e.dataset.control = name;
-        if (kind === 2)
-            e.append(document.createElement('img'));
-        if (kind === 3)
-            e.innerHTML = '<svg><line stroke="black" stroke-width="1" shape-rendering="crispEdges"/></svg>';
-        this.windows.get(windowId).client.append(e);
-        this.controls.set(id, {element: e, kind, window: windowId, last: {}});
+        const w = this.windows.get(windowId);
+        let e = w.adopting?.get(name);
+        w.adopting?.delete(name);
+        if (!e) {
+            e = element('div', kind);
+            e.dataset.control = name;
+            if (kind === 'image')
+                e.append(document.createElement('img'));
+            if (kind === 'line')
+                e.innerHTML = '<svg><line stroke="black" stroke-width="1" shape-rendering="crispEdges"/></svg>';
+            w.client.append(e);
+        }
+        this.controls.set(id, {element: e, window: windowId, last: {}});
     }
 
     // `toCome`: the rest of a line being typed, laid out unseen after the letters that show (page.css), so
@@ -233,12 +264,13 @@ class GamePage {
     }
 
     // --- Message boxes ---------------------------------------------------------------------------
-    openBox(depth, windowId, title, text) {
+    openBox(depth, title, text) {
         const shade = element('div', 'shade');
         const box = element('div', 'box');
         box.setAttribute('role', 'alertdialog');
-        const closeBox = () => this.queue({kind: 4, target: depth});
-        const bar = titleBar(title, closeBox);
+        const closeBox = () => this.loop.queue({kind: 'boxClosed', target: depth});
+        const bar = titleBar(title);
+        bar.lastChild.addEventListener('click', closeBox);
         const message = element('div', 'message');
         message.textContent = text;
         const buttons = element('div', 'buttons');
@@ -278,16 +310,16 @@ class GamePage {
         if (event.key !== 'Escape' || !this.boxes.length)
             return;
         event.preventDefault();
-        this.queue({kind: 4, target: this.boxes.length});
+        this.loop.queue({kind: 'boxClosed', target: this.boxes.length});
     }
 
-    // Leaving the page in the middle of a run loses it: the browser asks first. Not on the title, where
-    // nothing is lost yet, nor once the program has ended.
+    // Leaving the page in the middle of a run loses it: the browser asks first. Not on the first screen,
+    // where nothing is lost yet, nor once the program has ended.
     beforeUnload(event) {
         if (this.ended)
             return;
         const shown = [...this.windows.values()].filter((w) => !w.frame.hidden);
-        if (shown.length && shown.every((w) => w.name === 'maintitle'))
+        if (shown.length && shown.every((w) => w.name === this.firstScreen))
             return;
         if (!shown.length && !this.boxes.length)
             return;
@@ -295,70 +327,45 @@ class GamePage {
         event.returnValue = '';
     }
 
-    // --- The loop's input and sleep --------------------------------------------------------------
-    queue(input) {
-        this.inputs.push(input);
-        this.wake();
-    }
-
+    // --- The loop's side -------------------------------------------------------------------------
+    // The oldest input, its window's element turned into the window's number; a press on a window that
+    // has gone (or on a poster no window took over) is dropped.
     takeInput() {
-        return this.inputs.shift();
+        for (let input; (input = this.loop.take());) {
+            if (!input.frame)
+                return input;
+            const id = [...this.windows].find(([, w]) => w.frame === input.frame)?.[0];
+            if (id !== undefined)
+                return {...input, target: id};
+        }
+        return undefined;
     }
 
     waitForInput(ms) {
-        if (this.inputs.length)
-            return Promise.resolve();
-        return new Promise((resolve) => {
-            this.wakeLoop = resolve;
-            const id = ++this.sleepId;
-            if (ms < 0)
-                return;
-            this.sleepTimer = setTimeout(() => this.wake(), ms);
-            if (document.hidden)
-                this.hiddenTicker().postMessage({id, ms});
-        });
-    }
-
-    // A hidden page's timers are woken once a second, and after a while once a minute; a worker's are
-    // not held back. Through it every sleep of a hidden page ends on time, so each timer ticks when it
-    // is due and the game's clock keeps real time, as a minimised window's does on the desktop.
-    hiddenTicker() {
-        if (!this.ticker) {
-            const source = 'let timer; onmessage = (e) => { clearTimeout(timer); ' +
-                           'timer = setTimeout(() => postMessage(e.data.id), e.data.ms); };';
-            this.ticker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
-            this.ticker.onmessage = (event) => {
-                if (event.data === this.sleepId)
-                    this.wake();
-            };
-        }
-        return this.ticker;
-    }
-
-    wake() {
-        const resolve = this.wakeLoop;
-        if (!resolve)
-            return;
-        this.wakeLoop = null;
-        clearTimeout(this.sleepTimer);
-        this.sleepTimer = null;
-        ++this.sleepId;
-        ++this.loopWakeups;
-        resolve();
+        this.dropPoster();
+        return this.loop.sleep(ms);
     }
 
     programEnded(status) {
+        this.dropPoster();
         this.ended = true;
         this.stopListening();
         this.onEnded(status);
     }
 
+    // Whatever this run listened to outside its own elements, let go once it is over.
+    stopListening() {
+        this.resizes.disconnect();
+        this.loop.stop();
+        for (const [target, type, listener] of this.listeners)
+            target.removeEventListener(type, listener);
+    }
+
     // Everything this run drew goes (a new run gets a new page object).
     clear() {
-        this.wakeLoop = null;
         this.ended = true;
-        clearTimeout(this.sleepTimer);
         this.stopListening();
+        this.dropPoster();
         for (const w of this.windows.values())
             w.frame.remove();
         for (const shade of this.boxes)
@@ -370,15 +377,14 @@ class GamePage {
 }
 
 // A window's or a box's title bar: its caption and a close box.
-function titleBar(caption, onClose) {
+function titleBar(caption) {
     const bar = element('div', 'titlebar');
     const text = element('span', 'caption');
     text.textContent = caption;
     const close = element('button', 'close');
     close.type = 'button';
-    close.title = '閉じる';
+    close.title = words('close');
     close.textContent = '×';
-    close.addEventListener('click', onClose);
     bar.append(text, close);
     return bar;
 }

@@ -1,11 +1,8 @@
-// Where a window shows on the desk and at what scale. Written into index.html when the page is built,
-// ahead of the title drawn there, so that the title is placed before the first paint, before any of the
-// page's files has arrived; game_page.js places every window of the game with the same functions.
-'use strict';
+// Where a window shows on the desk and at what scale.
 
 // The parts of a window's element (game_page.js makes them: title bar, then the view holding the
 // client area at the window's own size).
-function windowParts(frame) {
+export function windowParts(frame) {
     const bar = frame.firstChild, view = bar.nextSibling, client = view.firstChild;
     return {frame, bar, view, client, width: parseInt(client.style.width), height: parseInt(client.style.height)};
 }
@@ -13,7 +10,7 @@ function windowParts(frame) {
 // A window centred at its own size; one larger than the view is scaled down to fit, and on a touch
 // screen every window fills the view's width or height, whichever comes first. Returns the scale.
 // Clicks are mapped back to the window's own pixels (GamePage.pointer), so they land where they show.
-function placeWindow(desk, w) {
+export function placeWindow(desk, w) {
     const touch = matchMedia('(pointer: coarse)').matches;
     const margin = touch ? 0 : 8, border = 2;
     const deskWidth = desk.clientWidth, deskHeight = desk.clientHeight;
@@ -28,7 +25,7 @@ function placeWindow(desk, w) {
 }
 
 // Shows `inner` (its own size width x height) in `view` at `scale`, rounded to whole pixels on screen.
-function scaleInto(view, inner, width, height, scale) {
+export function scaleInto(view, inner, width, height, scale) {
     const shownWidth = Math.max(1, Math.round(width * scale)), shownHeight = Math.max(1, Math.round(height * scale));
     view.style.width = shownWidth + 'px';
     view.style.height = shownHeight + 'px';

@@ -1,16 +1,24 @@
-// Debian's Chromium driven over its DevTools pipe directly, for what playwright-core cannot do: let a
-// page be hidden. Playwright keeps every page it drives "visible" (it turns on the DevTools focus
+// Debian's Chromium driven over its DevTools pipe directly, with nothing but node: the page's build draws
+// its posters in it (finish_page.mjs), and the browser tests use it for what playwright-core cannot do:
+// let a page be hidden. Playwright keeps every page it drives "visible" (it turns on the DevTools focus
 // emulation, which holds the page as if on screen), so a tab in the background never happens under it.
 import {spawn} from 'node:child_process';
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {browserOptions} from './support.mjs';
 
-export async function launchOverPipe() {
+// How every headless Chromium of the page's build, tests and benchmarks starts.
+export const browserOptions = {
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+};
+
+export async function launchOverPipe(extraArgs = []) {
     const profile = await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
     const child = spawn(browserOptions.executablePath, [
-        ...browserOptions.args, '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'],
+        ...browserOptions.args, ...extraArgs, '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
+        'about:blank'],
         {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
     const toBrowser = child.stdio[3], fromBrowser = child.stdio[4];
     const waiting = new Map();

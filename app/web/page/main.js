@@ -1,0 +1,49 @@
+// The page's start: its words in its language, the poster of that language (index.html has one for
+// each language the page is built in), the first run, and the bar (the run's recording saved, another
+// replayed). Written into index.html when the page is built (tools/web/finish_page.mjs), so that all of
+// it is there before the first paint.
+import {namePicturesMissing, onStartAgain} from './notice.js';
+import {current, runFile, start} from './run.js';
+import {language, showWords} from './words.js';
+
+showWords();
+const desk = document.getElementById('desk');
+let poster = null;
+for (const drawn of desk.querySelectorAll('.window.poster')) {
+    if (drawn.lang === language && !poster) {
+        poster = drawn;
+        poster.hidden = false;
+    } else {
+        drawn.remove();
+    }
+}
+namePicturesMissing(desk);
+
+const saveLink = document.getElementById('save');
+saveLink.addEventListener('click', (event) => {
+    let text = null;
+    try {
+        text = current?.module?.FS.readFile(runFile, {encoding: 'utf8'});
+    } catch {
+        // nothing recorded yet
+    }
+    if (typeof text !== 'string')
+        return event.preventDefault();
+    saveLink.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+});
+
+const recordingInput = document.getElementById('open');
+recordingInput.addEventListener('change', async () => {
+    const file = recordingInput.files[0];
+    recordingInput.value = '';
+    if (file)
+        start({name: file.name, text: await file.text()});
+});
+
+onStartAgain(() => start(null));
+
+start(null, poster).then(() => {
+    // Kept for a visit without the server once this one has run (sw.js).
+    if ('serviceWorker' in navigator && current.module)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+});
