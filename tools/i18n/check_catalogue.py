@@ -66,7 +66,7 @@ def fit_problems(entries, messages, faces):
         if entry is None:
             continue
         for face in faces:
-            missing = face.missing(entry.msgstr)
+            missing = face.missing(entry.msgstr.replace("\0", ""))
             if missing:
                 problems.append("no glyph in %s for %s: %s" % (
                     face.name, " ".join("U+%04X" % ord(c) for c in missing), entry.describe()))

@@ -7,6 +7,10 @@ The screens write their texts in a few forms only, and each form says where the 
     const WindowDesign windowDesign{"text", w, h, ...}          a window's caption
     BoxMessage name{.title = "text", .text = "text"}           a message box
     a row of one of the tables named in TABLES                  captions chosen at run time
+    const rt::CountPhrase name{"残り%1回", "Label2", "Label3", "Label4"}
+                                                                a count said as one phrase, its words
+                                                                in the labels named, its number in the
+                                                                middle one
 
 References name the source file without a line: the template then changes only when a text does,
 not whenever code above it moves.
@@ -205,14 +209,53 @@ def design_rect(tokens, args):
     return None
 
 
-def chained_points(tokens, j):
-    """The .points(N) a layout row's chain gives its control, 0 for the default face."""
+def chained(tokens, j, modifier, default):
+    """The number a layout row's chain gives its control through .modifier(N): .points(18)."""
     m = matching(tokens, j) + 1
     while m + 1 < len(tokens) and tokens[m][1] == "." and tokens[m + 1][0] == "id":
-        if tokens[m + 1][1] == "points":
+        if tokens[m + 1][1] == modifier:
             return float(tokens[m + 3][1])
         m = matching(tokens, m + 2) + 1
-    return 0.0
+    return default
+
+
+def chained_points(tokens, j):
+    """The .points(N) a layout row's chain gives its control, 0 for the default face."""
+    return chained(tokens, j, "points", 0.0)
+
+
+def label_rooms(tokens):
+    """The room of every label a layout table in these tokens declares, by name, as a translation has
+    it: the design's size, or the wider .widthTranslatedPx(N)."""
+    rooms = {}
+    for j in range(1, len(tokens)):
+        if tokens[j][1] == "(" and tokens[j - 1][1] == "label" and tokens[j + 1][0] == "str":
+            rect = design_rect(tokens, arguments(tokens, j))
+            if rect:
+                width = int(chained(tokens, j, "widthTranslatedPx", rect[0]))
+                rooms[tokens[j + 1][1]] = Fit.label(width, rect[1], chained_points(tokens, j))
+    return rooms
+
+
+def count_phrases(tokens, path):
+    """The counts said as one phrase (const rt::CountPhrase name{phrase, before, number, after}), as
+    {index of the phrase's literal: (name, Fit)}, and the names of the labels that hold their words."""
+    phrases, word_labels = {}, set()
+    rooms = None
+    for j in range(2, len(tokens)):
+        if tokens[j][1] == "{" and tokens[j - 2][1] == "CountPhrase":
+            if rooms is None:
+                rooms = label_rooms(tokens)
+            args = [arg[0][1] for arg in arguments(tokens, j)]
+            sides = []
+            for name in (args[1], args[3]):
+                if name and name not in rooms:
+                    raise ValueError("%s:%d: a count's label %s that no layout here declares" % (
+                        path, tokens[j][2], name))
+                sides.append(rooms[name] if name else None)
+                word_labels.add(name)
+            phrases[j + 1] = (tokens[j - 1][1], Fit.count(*sides))
+    return phrases, word_labels - {""}
 
 
 # Sources of flow/ that are not one screen of their own.
@@ -235,12 +278,17 @@ def where(screen):
     return " on %s" % FLOW_SHARED.get(screen, screen) if screen else ""
 
 
-def classify(tokens, k, path):
+def classify(tokens, k, path, counts=({}, set())):
     """(Site kind, Fit, comment) for the literal at k, or None when it is not a shown text."""
     screen = screen_of(path)
     if screen in NEVER_SHOWN:
         return "skip"
     on = where(screen)
+    phrases, word_labels = counts
+    if k in phrases:
+        name, fit = phrases[k]
+        return ("A count said as one phrase (%s%s): %%1 is the number, shown large in a label of its own; the "
+                "words before and after it go in the labels either side" % (name, on), fit)
     # A plain initialiser: const char* const programTitle = "...";
     if tokens[k - 1][1] == "=" and tokens[k - 2][1] in TABLES:
         return table_site(tokens[k - 2][1], 0)
@@ -256,6 +304,8 @@ def classify(tokens, k, path):
         rect = design_rect(tokens, args)
         points = chained_points(tokens, j)
         name = args[0][0][1] if args[0] and args[0][0][0] == "str" else "?"
+        if owner == "label" and name in word_labels:
+            return "skip"  # its words are a count's, given by the phrase
         if rect is None:
             raise ValueError("%s:%d: a %s whose size is not written as numbers" % (path, tokens[k][2], owner))
         if owner == "label":
@@ -305,11 +355,16 @@ def extract(root, folders):
                 path = os.path.relpath(os.path.join(dirpath, filename), root)
                 with open(os.path.join(root, path), encoding="utf-8") as f:
                     tokens = tokenize(f.read())
+                try:
+                    counts = count_phrases(tokens, path)
+                except ValueError as e:
+                    errors.append(str(e))
+                    continue
                 for k, (kind, text, line) in enumerate(tokens):
                     if kind != "str" or not has_words(text):
                         continue
                     try:
-                        found_site = classify(tokens, k, path)
+                        found_site = classify(tokens, k, path, counts)
                     except ValueError as e:
                         errors.append(str(e))
                         continue

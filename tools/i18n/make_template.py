@@ -37,6 +37,7 @@ def collect_messages(root=ROOT):
     for msgid, site in sites:
         context = site.screen if msgid in CONTEXT_BY_SCREEN else None
         message = messages.setdefault((context, msgid), Message(msgid, context))
+        message.count = message.count or site.fit.kind == "count"
         message.sites.append(site)
     return list(messages.values()), errors
 
