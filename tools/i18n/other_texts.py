@@ -13,22 +13,20 @@ STORY_FIT = Fit.line(check_story.LABEL_PX, check_story.WIDTH_LIMIT_PX, check_sto
 
 
 def story_sites(root):
-    """Every story line with words, as (msgid, Site), screen by screen (in file name order)."""
-    found = []
+    """Every story line with words, as (msgid, Site), screen by screen (in file name order), with who
+    speaks it, to whom and how, where it is speech."""
     story_dir = os.path.join(root, "assets", "story")
-    for screen in sorted(name[:-len(".txt")] for name in os.listdir(story_dir) if name.endswith(".txt")):
-        path = "assets/story/%s.txt" % screen
-        with open(os.path.join(root, path), encoding="utf-8") as f:
-            rows = f.read().rstrip("\n").split("\n")
-        page, slot = 1, 0
-        for number, row in enumerate(rows, 1):
-            marks, text = row.split("\t", 1)
-            slot += 1
-            if has_words(text):
-                what = "Story %s, page %d, line %d" % (screen, page, slot)
-                found.append((text, Site("%s:%d" % (path, number), what, STORY_FIT, screen)))
-            if "p" in marks or slot >= check_story.PAGE_SLOTS:
-                page, slot = page + 1, 0
+    speakers, _ = check_story.voices(story_dir)
+    found = []
+    for line in check_story.story_lines(story_dir):
+        if not has_words(line.text):
+            continue
+        what = "Story %s, page %d, line %d" % (line.screen, line.page, line.slot)
+        voice = speakers.get((line.screen, line.number))
+        if voice:
+            what += ". " + voice.describe()
+        reference = "assets/story/%s.txt:%d" % (line.screen, line.number)
+        found.append((line.text, Site(reference, what, STORY_FIT, line.screen)))
     return found
 
 
