@@ -28,6 +28,10 @@ EVERYWHERE = [
      r"(?:[-\u2013\u2014]\s*|\bby\s+)(?:Rinne|Sae|Souta|Genma)[\u201d\u2019]"),
     ("an opening and closing quote that do not pair", None),
 ]
+# The glossary's names and terms (po/STYLE.md): where the original says one, the English says it so.
+GLOSSARY = {"リンネ": "Rinne", "ソウタ": "Souta", "ゲンマ": "Genma", "サエ": "Sae", "ねね": "Nene",
+            "るる": "Ruru", "黒狐団": "Black Fox Gang", "ダイスパレス": "Dice Palace", "スゴロク": "Dice Race",
+            "ドボン": "pit", "高確率モード": "Lucky Mode"}
 # Where the game speaks in its own voice: a caption, a button or a label.
 OWN_WORDS = ("Window caption", "Button", "Label", "Final button", "Title of the message box")
 MINOR_WORDS = {"a", "an", "the", "and", "or", "for", "to", "of", "in", "on", "at", "by", "as"}
@@ -56,6 +60,9 @@ def problems(po_path):
                     found.append((why, entry))
             elif re.search(pattern, text):
                 found.append((why, entry))
+        for japanese, english in GLOSSARY.items():
+            if japanese in entry.msgid and english.lower() not in text.lower():
+                found.append(("%s is %s in the glossary" % (japanese, english), entry))
         whats = [site.what for site in sites[entry.key()]]
         own = [w for w in whats if w.startswith(OWN_WORDS)]
         if own and "!!" in text and not re.search(r"[\u201c\u2018]", text) and "！！" not in entry.msgid:
