@@ -36,6 +36,10 @@ ACCEPTED = {
     # The original's own English on a button, in Title Case as every English button is.
     ("unchanged", "NEXT PAGE"),
     ("unchanged", "NEXT AREA"),
+    # A shout the picture stacks a line at a time; Japanese stacks it a letter at a time, unbroken.
+    ("newlines", "異議あり！"),
+    # One kanji against the shortest English for it.
+    ("long", "例"),
 }
 
 

@@ -32,10 +32,10 @@ CONTEXT_BY_SCREEN = {"残り", "Challenge"}
 def collect_messages(root=ROOT):
     """Every message in the order the template lists them, and the extraction errors."""
     code, errors = cpp_texts.extract(root, CODE_FOLDERS)
-    sites = code + other_texts.story_sites(root) + other_texts.page_sites(root)
+    sites = code + other_texts.story_sites(root) + other_texts.page_sites(root) + other_texts.picture_sites(root)
     messages = {}
     for msgid, site in sites:
-        context = site.screen if msgid in CONTEXT_BY_SCREEN else None
+        context = site.context or (site.screen if msgid in CONTEXT_BY_SCREEN else None)
         message = messages.setdefault((context, msgid), Message(msgid, context))
         message.count = message.count or site.fit.kind == "count"
         message.sites.append(site)

@@ -56,6 +56,10 @@ class Fit:
         return Fit("free")
 
     @staticmethod
+    def picture(width, px, lines):
+        return Fit("picture", width, lines, px)
+
+    @staticmethod
     def count(before, after):
         return Fit("count", sides=(before, after))
 
@@ -80,6 +84,12 @@ class Fit:
         if self.kind == "line":
             return ("Room: one line of %d px at %s (the label is %d px), typed letter by letter; "
                     "it must not wrap." % (self.limit, size, self.width))
+        if self.kind == "picture":
+            measure = "%d px wide at %g px in the pictures' bold face (Noto Sans CJK Bold); a wider line is " \
+                      "drawn smaller than its neighbours" % (self.width, self.points) if self.width else \
+                      "sized by the drawing"
+            lines = "; up to %d lines, broken with \\n" % self.height if self.height > 1 else "; one line"
+            return "Room: drawn into the picture, %s%s." % (measure, lines)
         if self.kind == "count":
             rooms = ["the words %s the number: %s" % (side, fit.describe()[len("Room: "):].split(";")[0].rstrip("."))
                      if fit else "no words may stand %s the number" % side
@@ -94,6 +104,7 @@ class Site:
     what: str
     fit: Fit
     screen: str = None
+    context: str = None  # a message context of its own, whatever the screen
 
 
 @dataclass

@@ -9,6 +9,9 @@ from messages import Fit, Site, has_words, is_japanese
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "story"))
 import check_story  # noqa: E402  (the story's own layout table and the label's measures)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+import translated  # noqa: E402  (the words drawn into the pictures)
+
 STORY_FIT = Fit.line(check_story.LABEL_PX, check_story.WIDTH_LIMIT_PX, check_story.FONT_PX * 72 / 96)
 
 
@@ -28,6 +31,13 @@ def story_sites(root):
         reference = "assets/story/%s.txt:%d" % (line.screen, line.number)
         found.append((line.text, Site(reference, what, STORY_FIT, line.screen)))
     return found
+
+
+def picture_sites(root):
+    """Every word drawn into a picture, as (msgid, Site), in a context of its own."""
+    return [(japanese, Site("tools/pictures/translated.py", "Words drawn into a picture: " + room.where,
+                            Fit.picture(room.width, room.size, room.lines), None, translated.CONTEXT))
+            for japanese, room in translated.words()]
 
 
 # The page's words are written "日本語 / English" today, both at once; the Japanese half is the message.

@@ -65,6 +65,26 @@ def installed_faces():
     return [Face(name, path) for name, path in FACES if os.path.exists(path)]
 
 
+PICTURE_FACE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+
+
+def picture_misfit(text, fit):
+    """Words drawn into a picture: at most its lines, each as wide as the room at the picture's size."""
+    lines = text.split("\n")
+    if len(lines) > fit.height:
+        return "%d lines, the picture has room for %d" % (len(lines), fit.height)
+    if not fit.width:
+        return None
+    from PIL import ImageFont
+    font = ImageFont.truetype(PICTURE_FACE, round(fit.points * 4))
+    for line in lines:
+        width = font.getlength(line) / 4
+        if width > fit.width:
+            return "%r is %.0f px wide at %g px, room for %d: drawn smaller than its neighbours" % (
+                line, width, fit.points, fit.width)
+    return None
+
+
 def count_misfit(face, text, fit):
     """A count's forms (each ended by a NUL, as the program holds them): each says its number once,
     and its words before and after the number fit the labels that hold them."""
@@ -87,6 +107,8 @@ def misfit(face, text, fit):
         return None
     if fit.kind == "count":
         return count_misfit(face, text, fit)
+    if fit.kind == "picture":
+        return picture_misfit(text, fit)
     px = design_px(fit.points)
     font = face.font(px)
     if fit.kind in ("button", "line"):
