@@ -67,4 +67,14 @@ ControlDesign line(std::string name, int x1, int y1, int x2, int y2);
 
 using Layout = std::vector<ControlDesign>;
 
+// Marks a text the player sees that is written away from the layout row showing it (a table of captions
+// picked at run time, a line a label is told later), so the translators' template maker finds it.
+// `where` says how the screen's layout shows it, for the room a translation has there: the control's
+// name ("message"), or the table or field its layout row takes the caption from ("warps",
+// "finalCaption"). Empty: shown where the window or box grows to hold it.
+constexpr const char* shownIn(const char* /*where*/, const char* text)
+{
+    return text;
+}
+
 } // namespace rt

@@ -38,6 +38,8 @@ ACCEPTED = {
     ("unchanged", "NEXT AREA"),
     # A shout the picture stacks a line at a time; Japanese stacks it a letter at a time, unbroken.
     ("newlines", "異議あり！"),
+    # The epilogue's pause, a line of one middle dot at a time: full stops, as English sets a pause.
+    ("purepunc", "・"),
     # One kanji against the shortest English for it.
     ("long", "例"),
 }

@@ -67,9 +67,8 @@ def problems(po_path):
         own = [w for w in whats if w.startswith(OWN_WORDS)]
         if own and "!!" in text and not re.search(r"[\u201c\u2018]", text) and "！！" not in entry.msgid:
             found.append(("!! in the game's own words", entry))
-        if own and "!!" in text and all(w.startswith(("Window caption", "Button", "Label", "Final button"))
-                                        for w in own):
-            found.append(("!! on a caption, button or label", entry))
+        if own and "!!" in text and all(w.startswith(("Window caption", "Button", "Final button")) for w in own):
+            found.append(("!! on a caption or button", entry))
         headings = [w for w in whats if w.startswith(("Window caption", "Button", "Final button",
                                                        "Title of the message box"))]
         if headings and not title_case(text):

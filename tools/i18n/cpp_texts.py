@@ -6,7 +6,12 @@ The screens write their texts in a few forms only, and each form says where the 
     button("Command1", pxRect(x, y, w, h), "text")             a command button of a layout table
     const WindowDesign windowDesign{"text", w, h, ...}          a window's caption
     BoxMessage name{.title = "text", .text = "text"}           a message box
-    a row of one of the tables named in TABLES                  captions chosen at run time
+    shownIn("warps", "text")                                     a text written away from the row
+                                                                that shows it: a table of captions
+                                                                picked at run time, a line a label is
+                                                                told later; the room is the one of the
+                                                                layout row (in the same folder) named
+                                                                so, or taking its caption from it
     const rt::CountPhrase name{"残り%1回", "Label2", "Label3", "Label4"}
                                                                 a count said as one phrase, its words
                                                                 in the labels named, its number in the
@@ -25,22 +30,6 @@ import os
 import re
 
 from messages import Fit, Site, has_words, is_japanese
-
-# Texts held in tables and given to a control elsewhere, by the table's name (a variable, or the
-# function that returns it). field: which place of a row holds the text (None: every element is one).
-# The control's size is the one the code gives that control, noted here because the table cannot say it.
-TABLES = {
-    "warps": dict(field=0, what="Button of the warp zone (area select), entering one screen directly",
-                  fit=Fit.button(105, 49)),
-    "makeDesigns": dict(field=5, what="Final button of a story screen, shown after its last page",
-                        fit=Fit.button(121, 33)),
-    "heroineLines": dict(field=None, what="Battle message line: what Rinne does this turn",
-                         fit=Fit.label(513, 41, 24)),
-    "enemyLines": dict(field=None, what="Battle message line: what the boss does this turn",
-                       fit=Fit.label(513, 41, 24)),
-    "programTitle": dict(field=None, what="Title of a message box that has none of its own (the game's name)",
-                         fit=Fit.free()),
-}
 
 # Literals that are Japanese but never shown as text: diagnostics and the name of the design's face.
 NOT_SHOWN_CALLS = {"RT_CHECK", "fprintf", "QStringLiteral"}
@@ -278,7 +267,7 @@ def where(screen):
     return " on %s" % FLOW_SHARED.get(screen, screen) if screen else ""
 
 
-def classify(tokens, k, path, counts=({}, set())):
+def classify(tokens, k, path, counts=({}, set()), root="."):
     """(Site kind, Fit, comment) for the literal at k, or None when it is not a shown text."""
     screen = screen_of(path)
     if screen in NEVER_SHOWN:
@@ -289,14 +278,13 @@ def classify(tokens, k, path, counts=({}, set())):
         name, fit = phrases[k]
         return ("A count said as one phrase (%s%s): %%1 is the number, shown large in a label of its own; the "
                 "words before and after it go in the labels either side" % (name, on), fit)
-    # A plain initialiser: const char* const programTitle = "...";
-    if tokens[k - 1][1] == "=" and tokens[k - 2][1] in TABLES:
-        return table_site(tokens[k - 2][1], 0)
     j, place = enclosing(tokens, k)
     if j is None:
         return None
     bracket = tokens[j][1]
     owner = owner_name(tokens, j)
+    if bracket == "(" and owner == "shownIn" and place == 1:
+        return marked_site(tokens, j, path, root)
     if bracket == "(" and owner in NOT_SHOWN_CALLS:
         return "skip"
     if bracket == "(" and owner in ("label", "button") and place == 2:
@@ -325,22 +313,51 @@ def classify(tokens, k, path, counts=({}, set())):
         args = arguments(tokens, j)
         width = args[1][0][1] if len(args) > 1 else "?"
         return ("Window caption%s (%s, a window %s px wide)" % (on, tokens[j - 1][1], width), Fit.free())
-    # Rows of a named table: walk outwards to the first bracket with a table's name; the text's place
-    # is its place within its own row.
-    inner = j
-    while inner is not None:
-        name = owner_name(tokens, inner)
-        if name in TABLES:
-            return table_site(name, place)
-        inner, _ = enclosing(tokens, inner)
     return None
 
 
-def table_site(name, place):
-    table = TABLES[name]
-    if table["field"] is not None and place != table["field"]:
-        return None
-    return (table["what"], table["fit"])
+def layout_rows(folder):
+    """The label and button rows of the layouts in the sources of a folder, as (kind, name, the ids of
+    the caption's expression, Fit, file)."""
+    rows = []
+    for filename in sorted(os.listdir(folder)):
+        if not filename.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(folder, filename), encoding="utf-8") as f:
+            tokens = tokenize(f.read())
+        for j in range(2, len(tokens)):
+            kind = tokens[j - 1][1]
+            if tokens[j][1] != "(" or kind not in ("label", "button") or tokens[j - 2][1] in ("&", "."):
+                continue
+            args = arguments(tokens, j)
+            rect = design_rect(tokens, args) if len(args) >= 2 else None
+            if rect is None:
+                continue
+            name = args[0][0][1] if args[0] and args[0][0][0] == "str" else ""
+            ids = {t[1] for t in args[2] if t[0] == "id"} if len(args) > 2 else set()
+            points = chained_points(tokens, j)
+            fit = Fit.label(rect[0], rect[1], points) if kind == "label" else Fit.button(rect[0], rect[1], points)
+            rows.append((kind, name, ids, fit, filename))
+    return rows
+
+
+def marked_site(tokens, j, path, root):
+    """The site of a text marked shownIn(shown_by, text): the room of the layout row of the same folder
+    that shown_by names, or that takes its caption from it."""
+    shown_by = arguments(tokens, j)[0][0][1]
+    if not shown_by:
+        variable = next((tokens[m - 1][1] for m in range(j, 0, -1) if tokens[m][1] == "="), "?")
+        return ("Text %s (the window or box grows to hold it)" % variable, Fit.free())
+    folder = os.path.dirname(path)
+    rows = [row for row in layout_rows(os.path.join(root, folder)) if shown_by in (row[1], *row[2])]
+    if not rows:
+        raise ValueError("%s:%d: no layout row of %s/ shows %r" % (path, tokens[j][2], folder, shown_by))
+    kind, name, _, fit, filename = rows[0]
+    screen = screen_of(os.path.join(folder, filename))
+    control = "%s %s" % (kind.capitalize(), name) if name else "A %s" % kind
+    on = where(screen) or (" on a story screen" if folder == "story" else "")
+    told = ", its caption picked from %s" % shown_by if shown_by != name else ", told its text as the game goes"
+    return (control + on + told, fit)
 
 
 def extract(root, folders):
@@ -364,7 +381,7 @@ def extract(root, folders):
                     if kind != "str" or not has_words(text):
                         continue
                     try:
-                        found_site = classify(tokens, k, path, counts)
+                        found_site = classify(tokens, k, path, counts, root)
                     except ValueError as e:
                         errors.append(str(e))
                         continue

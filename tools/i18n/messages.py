@@ -17,8 +17,11 @@ def is_japanese(text):
 
 
 def has_words(text):
-    """True when a text has something to translate: letters, not only digits, signs and spaces."""
-    return any(unicodedata.category(c).startswith("L") for c in text)
+    """True when a text has something to translate: letters, or the original's full-width digits and
+    signs and its middle dot, which another language writes its own way (／１２ is /12 in English);
+    not digits, signs and spaces alone."""
+    return any(unicodedata.category(c).startswith("L") or "\uff01" <= c <= "\uff5e" or c == "\u30fb"
+               for c in text)
 
 
 def design_px(points):

@@ -106,7 +106,21 @@ SOURCE_CASES = [
     ("control, screen and picture names are not texts",
      'void f() { label("Label1"); handOver("mesarea2"); image("Image1", pxRect(0, 0, 9, 9), "sozai_Image1"); }',
      [], []),
-    ("numbers held as text are not texts", 'Layout l = {label("hp", pxRect(1, 1, 73, 25), "／480")};', [], []),
+    ("numbers held as text are not texts", 'Layout l = {label("hp", pxRect(1, 1, 73, 25), "480")};', [], []),
+    ("the original's full-width signs are texts", 'Layout l = {label("Label1", pxRect(1, 1, 81, 25), "／480")};',
+     [("／480", "label 81x25 0pt")], []),
+    ("a marked text takes the room of the layout row that shows it",
+     'constexpr const char* keys[] = {shownIn("keys", "０")};\n'
+     'Layout l = {button("numbutton", pxRect(1, 1, 65, 57), keys[k]), label("message", pxRect(1, 1, 513, 41))};\n'
+     'constexpr const char* lines[] = {shownIn("message", "通常攻撃")};',
+     [("０", "button 65x57 0pt"), ("通常攻撃", "label 513x41 0pt")], []),
+    ("a marked text no layout row shows is an error", 'const char* t = shownIn("nowhere", "ボス");', [],
+     ["games/sample/sample.cpp:1: no layout row of games/sample/ shows 'nowhere'"]),
+    ("a count said as one phrase, its words' rooms from the labels it names",
+     'const CountPhrase c{"残り%1回", "Label2", "Label3", "Label4"};\n'
+     'Layout l = {label("Label2", pxRect(1, 1, 65, 41), "残り").points(24), label("Label3", pxRect(1, 1, 65, 65), "6"),'
+     ' label("Label4", pxRect(1, 1, 41, 41), "回").points(24).widthTranslatedPx(136)};',
+     [("残り%1回", "count 0x0 0pt")], []),
     ("diagnostics are not texts", 'void f() { RT_CHECK(ok, "ＯＫ is only shown after a cell was marked"); }', [], []),
     ("Japanese where no rule knows it is an error", 'const char* greeting = "こんにちは";', [],
      ["games/sample/sample.cpp:1: Japanese text in a place no rule knows"]),
