@@ -19,8 +19,11 @@ namespace {
 using namespace rt;
 using namespace testing_support;
 
-bool hasWords(const std::string& text)
+// Letters, or any character beyond ASCII but the ideographic space a blank story line is made of.
+bool hasWords(std::string text)
 {
+    for (std::size_t at; (at = text.find("\u3000")) != std::string::npos;)
+        text.erase(at, 3);
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x80 || std::isalpha(byte);
@@ -32,7 +35,7 @@ bool isMarked(const std::string& text)
     return text.find('[') != std::string::npos || text.find(']') != std::string::npos;
 }
 
-// Every text after each event of the run that has words but not the marks.
+// Every text a shown window or a box holds after each event of the run that has words but not the marks.
 class UnmarkedTexts : public Journal {
 public:
     explicit UnmarkedTexts(ScreenManager& manager) : m_manager(manager) { m_manager.setJournal(this); }
@@ -40,6 +43,8 @@ public:
     void record(const JournalEvent& event) override
     {
         for (const Screen* screen : m_manager.loadedScreens()) {
+            if (!screen->visible())
+                continue; // the picture library, and a screen loaded before it shows
             note(screen->name() + " caption", screen->window().caption);
             for (const Control* control : screen->controls()) {
                 if (control->kind() == ControlKind::Label)

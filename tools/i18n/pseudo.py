@@ -27,8 +27,16 @@ CODE = "qps"
 
 
 def lengthened(text):
-    """The text a third longer, and marked at both ends; a count's %1 stays."""
+    """The text a third longer, and marked at both ends."""
     return "[" + text + "~" * math.ceil(len(text) / 3) + "]"
+
+
+def lengthened_count(form):
+    """A count's form with the words on each side of its number lengthened and marked apart, as the
+    screen shows them in the labels either side of the number: "%1 [to go~~]"."""
+    before, after = form.split("%1")
+    side = lambda words: words.replace(words.strip(), lengthened(words.strip())) if words.strip() else words
+    return side(before) + "%1" + side(after)
 
 
 def entries():
@@ -42,7 +50,8 @@ def entries():
             continue
         source = english.get(message.key())
         forms = source.forms if source and source.forms else [source.msgstr if source else message.msgid]
-        entry = Entry(message.msgid, "", message.msgctxt, forms=[lengthened(f) for f in forms])
+        entry = Entry(message.msgid, "", message.msgctxt,
+                      forms=[lengthened_count(f) if message.count else lengthened(f) for f in forms])
         if not message.count:
             entry.msgstr, entry.forms = entry.forms[0], None
         else:
