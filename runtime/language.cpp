@@ -1,12 +1,15 @@
 #include "runtime/language.h"
 
+#include "runtime/check.h"
+
 #include <algorithm>
 #include <tuple>
 
 namespace rt {
 
-Language::Language(std::string_view code, std::span<const Translation> messages, std::span<const std::string_view> pictures)
-    : m_code(code), m_messages(messages), m_pictures(pictures)
+Language::Language(std::string_view code, std::span<const Translation> messages, std::span<const std::string_view> pictures,
+                   PluralRule plural)
+    : m_code(code), m_messages(messages), m_pictures(pictures), m_plural(plural)
 {
 }
 
@@ -29,6 +32,20 @@ std::string_view Language::translate(std::string_view original, std::string_view
     if (!found)
         found = find({}, original);
     return found ? found->text : original;
+}
+
+std::string_view Language::countPhrase(std::string_view original, long count, std::string_view screen) const
+{
+    std::string_view forms = translate(original, screen);
+    if (forms.data() == original.data())
+        return original;
+    RT_CHECK(m_plural != nullptr, "a translated count in a language without a plural rule");
+    for (int form = m_plural(count); form > 0; --form) {
+        const std::size_t end = forms.find('\0');
+        RT_CHECK(end != std::string_view::npos, "a count's phrase without the form its plural rule asks for");
+        forms.remove_prefix(end + 1);
+    }
+    return forms.substr(0, forms.find('\0'));
 }
 
 std::string Language::pictureName(std::string_view name) const

@@ -41,6 +41,7 @@ struct ControlDesign {
     std::string picture;     // images: asset name, empty for none
     int intervalMs = 0;      // timers
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines, twips
+    int translatedWidth = 0; // labels, twips: the room a translation has, where it needs more than the design
 
     // Fluent modifiers, so a table row reads like the design: label(...).font(36).hidden()
     ControlDesign at(int arrayIndex) const { auto s = *this; s.index = arrayIndex; return s; }
@@ -51,6 +52,9 @@ struct ControlDesign {
     ControlDesign fore(Rgb colour) const { auto s = *this; s.foreColor = colour; return s; }
     ControlDesign opaqueIn(Colour colour) const { auto s = *this; s.opaque = true; s.backColor = colour; return s; }
     ControlDesign showing(std::string pictureName) const { auto s = *this; s.picture = std::move(pictureName); return s; }
+    // In every language but the original the label is this wide: a count's words may need more room in
+    // another language than the design gives them, and the original's layout stays as it is.
+    ControlDesign widthTranslatedPx(int width) const { auto s = *this; s.translatedWidth = px(width); return s; }
 };
 
 // Rectangles in twips; pxRect() converts a design given in pixels.
@@ -62,5 +66,15 @@ ControlDesign timer(std::string name, int intervalMs, bool enabled);
 ControlDesign line(std::string name, int x1, int y1, int x2, int y2);
 
 using Layout = std::vector<ControlDesign>;
+
+// Marks a text the player sees that is written away from the layout row showing it (a table of captions
+// picked at run time, a line a label is told later), so the translators' template maker finds it.
+// `where` says how the screen's layout shows it, for the room a translation has there: the control's
+// name ("message"), or the table or field its layout row takes the caption from ("warps",
+// "finalCaption"). Empty: shown where the window or box grows to hold it.
+constexpr const char* shownIn(const char* /*where*/, const char* text)
+{
+    return text;
+}
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #include "runtime/screen.h"
 
 #include "runtime/check.h"
+#include "runtime/language.h"
 #include "runtime/screen_manager.h"
 #include "runtime/spoken.h"
 #include "runtime/spoken_words.h"
@@ -20,7 +21,10 @@ std::unique_ptr<Control> makeControl(Screen& screen, const ControlDesign& design
         control->setForeColor(design.foreColor);
         control->setOpaque(design.opaque);
         control->setAlignment(design.alignment);
-        control->setRect(design.rect);
+        Rect rect = design.rect;
+        if (design.translatedWidth > 0 && &screen.language() != &japanese())
+            rect.width = design.translatedWidth;
+        control->setRect(rect);
         return control;
     }
     case ControlKind::CommandButton: {

@@ -8,7 +8,7 @@
 
 namespace rt {
 
-const char* const programTitle = "リンネの救出ミッション";
+const char* const programTitle = shownIn("", "リンネの救出ミッション");
 
 // Every event the hosts deliver runs inside one of these. Screens unloaded during the event are
 // destroyed when the outermost event returns, so no handler ever runs on freed memory.

@@ -7,6 +7,12 @@
 
 namespace rt {
 
+// Marks a text that only a screen reader says, so the translators' template maker finds it.
+constexpr const char* saidAloud(const char* text)
+{
+    return text;
+}
+
 struct SpokenWords {
     // The window of a story screen, which shows the line being typed whole when pressed.
     std::string_view storyWindow;
@@ -31,20 +37,20 @@ struct SpokenWords {
 };
 
 inline constexpr SpokenWords spokenWords{
-    .storyWindow = "押すと、書きかけの文をすぐに全部表示します",
-    .clockReading = "残り時間 {}分{}秒",
-    .minutesLeft = "残り{}分",
-    .clockNotRunning = "時間制限はありません",
-    .tile = "タイル{}",
-    .emptyPlace = "空きマス",
-    .boxClosed = "箱{}、閉じている",
-    .boxEmpty = "箱{}、空",
-    .boxKey = "箱{}、鍵",
-    .boxBomb = "箱{}、爆弾",
-    .hereCat = "{}番目のネコ",
-    .slowDown = "ゆっくりにする",
-    .square = "マス{}、数字{}",
-    .squarePassed = "マス{}、通った",
+    .storyWindow = saidAloud("押すと、書きかけの文をすぐに全部表示します"),
+    .clockReading = saidAloud("残り時間 {}分{}秒"),
+    .minutesLeft = saidAloud("残り{}分"),
+    .clockNotRunning = saidAloud("時間制限はありません"),
+    .tile = saidAloud("タイル{}"),
+    .emptyPlace = saidAloud("空きマス"),
+    .boxClosed = saidAloud("箱{}、閉じている"),
+    .boxEmpty = saidAloud("箱{}、空"),
+    .boxKey = saidAloud("箱{}、鍵"),
+    .boxBomb = saidAloud("箱{}、爆弾"),
+    .hereCat = saidAloud("{}番目のネコ"),
+    .slowDown = saidAloud("ゆっくりにする"),
+    .square = saidAloud("マス{}、数字{}"),
+    .squarePassed = saidAloud("マス{}、通った"),
 };
 
 } // namespace rt

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,20 +46,20 @@ std::vector<MessageScreenDesign> makeDesigns()
     //        name           window           lines           button     final caption     next screen
     //        clock: placement, minute, second, nokoritimeyou, shown       picture ending      unloads sozai
     return {
-        {"mesarea1", messagePart, standardLines, 256, 432, "NEXT AREA", "mesarea2", {}, {}, false},
-        {"mesarea2", messagePart, standardLines, 248, 432, "Challenge", "ninepazzle", {}, {}, false},
-        {"mesarea3", messagePart, standardLines, 280, 432, "挑戦っ！", "slotmashine",
+        {"mesarea1", messagePart, standardLines, 256, 432, rt::shownIn("finalCaption", "NEXT AREA"), "mesarea2", {}, {}, false},
+        {"mesarea2", messagePart, standardLines, 248, 432, rt::shownIn("finalCaption", "Challenge"), "ninepazzle", {}, {}, false},
+        {"mesarea3", messagePart, standardLines, 280, 432, rt::shownIn("finalCaption", "挑戦っ！"), "slotmashine",
          StoryClock{clockAt448, "30", "0", nullptr, false}, {}, false},
-        {"mesarea4", messagePart, standardLines, 256, 432, "Challenge", "keysearch2",
+        {"mesarea4", messagePart, standardLines, 256, 432, rt::shownIn("finalCaption", "Challenge"), "keysearch2",
          StoryClock{clockAt464, "26", "40", "1600", false}, {}, false},
-        {"mesarea5", messagePart, standardLines, 256, 432, "BUTTLE", "movemove",
+        {"mesarea5", messagePart, standardLines, 256, 432, rt::shownIn("finalCaption", "BUTTLE"), "movemove",
          StoryClock{clockAt464, "18", "31", "1111", true}, {}, false},
-        {"mesarea6", messagePart, standardLines, 256, 432, "Challenge", "purasufight",
+        {"mesarea6", messagePart, standardLines, 256, 432, rt::shownIn("finalCaption", "Challenge"), "purasufight",
          StoryClock{clockAt472, "16", "20", "980", false}, {}, false},
-        {"mesarea7", lastMessagePart, standardLines, 256, 432, "Challenge", "bossbuttle",
+        {"mesarea7", lastMessagePart, standardLines, 256, 432, rt::shownIn("finalCaption", "Challenge"), "bossbuttle",
          StoryClock{clockAt488, "8", "0", "480", false}, {}, false},
-        {"mesareaepi1", epilogue, epilogueLines, 248, 432, "次のパートへ", "mesareaepi2", {}, {}, true},
-        {"mesareaepi2", epilogue, standardLines, 256, 432, "数時間後・・", "mesareaepi3", {}, {}, true},
+        {"mesareaepi1", epilogue, epilogueLines, 248, 432, rt::shownIn("finalCaption", "次のパートへ"), "mesareaepi2", {}, {}, true},
+        {"mesareaepi2", epilogue, standardLines, 256, 432, rt::shownIn("finalCaption", "数時間後・・"), "mesareaepi3", {}, {}, true},
         {"mesareaepi3", lastEpilogue, standardLines, 256, 432, "", "", {},
          PictureEnding{"imagevisi", 2000, "mesareaepi3_Image1", true}, false},
         {"gameover", timeUp, gameoverLines, 248, 416, "", "", {},
@@ -68,25 +69,37 @@ std::vector<MessageScreenDesign> makeDesigns()
     };
 }
 
-// The screen's text in every language the game is built in: the same lines, marks and pages, each
-// line translated whole (a line's words never move to another line, so the pages turn where they do in
-// Japanese).
-using StoryTexts = std::map<const rt::Language*, std::shared_ptr<const StoryText>>;
-
-StoryTexts loadStoryText(std::string_view name)
-{
-    const std::string_view source = embeddedStoryText(name);
-    RT_CHECK(!source.empty(), "no story text is built in for %.*s", static_cast<int>(name.size()), name.data());
-    const StoryText original = parseStoryText(source);
-    StoryTexts texts;
-    for (const rt::Language* language : rt::builtInLanguages()) {
-        StoryText text = original;
-        for (StoryLine& line : text.lines)
-            line.text = language->translate(line.text, name);
-        texts.emplace(language, std::make_shared<const StoryText>(std::move(text)));
+// The screen's text in each language it is shown in, translated the first time: the same lines, marks
+// and pages, each line translated whole (a line's words never move to another line, so the pages turn
+// where they do in Japanese).
+class StoryTexts {
+public:
+    explicit StoryTexts(std::string_view name) : m_name(name)
+    {
+        const std::string_view source = embeddedStoryText(name);
+        RT_CHECK(!source.empty(), "no story text is built in for %.*s", static_cast<int>(name.size()), name.data());
+        m_original = parseStoryText(source);
     }
-    return texts;
-}
+
+    std::shared_ptr<const StoryText> in(const rt::Language& language)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex); // the screen list is shared by every game of a process
+        auto found = m_texts.find(&language);
+        if (found == m_texts.end()) {
+            StoryText text = m_original;
+            for (StoryLine& line : text.lines)
+                line.text = language.translate(line.text, m_name);
+            found = m_texts.emplace(&language, std::make_shared<const StoryText>(std::move(text))).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::string m_name;
+    StoryText m_original;
+    std::map<const rt::Language*, std::shared_ptr<const StoryText>> m_texts;
+    std::mutex m_mutex;
+};
 
 } // namespace
 
@@ -108,15 +121,15 @@ const MessageScreenDesign& storyScreenDesign(std::string_view name)
 rt::ScreenEntry storyScreen(const char* name)
 {
     const MessageScreenDesign& design = storyScreenDesign(name);
-    StoryTexts texts = loadStoryText(name);
+    auto texts = std::make_shared<StoryTexts>(name);
     std::vector<std::string> exits;
     if (*design.nextScreen != '\0')
         exits.push_back(design.nextScreen);
     // A message screen with no final button ends the run on its picture.
     const rt::ScreenKind kind = exits.empty() ? rt::ScreenKind::End : rt::ScreenKind::Story;
     return {name, kind,
-            [&design, texts = std::move(texts)](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
-                return std::make_unique<MessageScreen>(manager, design, texts.at(&manager.language()));
+            [&design, texts](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+                return std::make_unique<MessageScreen>(manager, design, texts->in(manager.language()));
             },
             std::move(exits), false};
 }

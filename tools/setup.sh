@@ -11,8 +11,9 @@ packages=(
     # The asset checks: the story's line widths and the picture generator's reproducibility, and
     # librsvg's renderer to see the SVG icon as a GTK desktop shows it.
     python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin
-    # The translations' check: msgfmt validates every catalogue.
-    gettext
+    # The translations' checks: msgfmt validates every catalogue, and translate-toolkit's pofilter runs
+    # the checks a localisation project runs over a translation.
+    gettext translate-toolkit
     # The layout check of the C++ (.clang-format).
     clang-format
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)

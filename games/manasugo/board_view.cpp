@@ -10,7 +10,8 @@ BoardView::BoardView(rt::Screen& screen)
       piece(screen.image("Image1")),
       stepsLeft(screen.label("lasmove")),
       dobonCaption(screen.label("Label1")),
-      squaresToDobon(screen.label("Label2")),
+      squaresToDobonNumber(screen.label("Label2")),
+      squaresToDobon(screen, manasugo::dobonCount),
       squaresUnit(screen.label("Label3"))
 {
 }
@@ -41,7 +42,7 @@ void BoardView::showStepsLeft(const sugoroku::Board& board)
 
 void BoardView::showSquaresToDobon(const sugoroku::Board& board)
 {
-    squaresToDobon.setNumber(board.squaresToDobon());
+    squaresToDobon.setCount(board.squaresToDobon());
 }
 
 void BoardView::setVisible(bool shown)
@@ -52,7 +53,7 @@ void BoardView::setVisible(bool shown)
         road->setVisible(shown);
     piece.setVisible(shown);
     dobonCaption.setVisible(shown);
-    squaresToDobon.setVisible(shown);
+    squaresToDobonNumber.setVisible(shown);
     squaresUnit.setVisible(shown);
     stepsLeft.setVisible(shown);
 }
@@ -60,7 +61,7 @@ void BoardView::setVisible(bool shown)
 void BoardView::hideDobonCounter()
 {
     dobonCaption.setVisible(false);
-    squaresToDobon.setVisible(false);
+    squaresToDobonNumber.setVisible(false);
     squaresUnit.setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 // between them, the piece, the two counters, and the board's tint. It only shows what the board holds.
 
 #include "flow/picture_library.h"
+#include "games/manasugo/manasugo_layout.h"
 #include "games/manasugo/sugoroku_board.h"
 #include "runtime/screen.h"
 
@@ -40,7 +41,8 @@ private:
     rt::Image& piece;
     rt::Label& stepsLeft;
     rt::Label& dobonCaption;   // "ドボンまで残り"
-    rt::Label& squaresToDobon;
+    rt::Label& squaresToDobonNumber;
+    rt::CountLine squaresToDobon;
     rt::Label& squaresUnit;    // "マス"
 };
 

@@ -52,6 +52,8 @@ ControlDesign square(int k)
 
 // Back to front: the piece stands in front of its own square, the squares ahead cover the road lines,
 // and the title card and the rescue pictures cover everything but the buttons.
+const CountPhrase dobonCount{"ドボンまで残り%1マス", "Label1", "Label2", "Label3"};
+
 Layout makeLayout()
 {
     Layout layout;
@@ -67,7 +69,7 @@ Layout makeLayout()
         label("lasmove", pxRect(0, 176, 161, 41), "0").points(26.25).centred(),
         label("Label1", pxRect(248, 336, 129, 17), "ドボンまで残り"),
         label("Label2", pxRect(296, 360, 89, 65), "71").points(48),
-        label("Label3", pxRect(384, 384, 41, 17), "マス"),
+        label("Label3", pxRect(384, 384, 41, 17), "マス").widthTranslatedPx(161),
         // Hidden, and written only: the scores of the throw and the challenge number, as the board
         // holds them.
         label("diceflg", pxRect(568, 240, 33, 17), "0").hidden(),

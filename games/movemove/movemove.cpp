@@ -59,6 +59,9 @@ const TimedGameDesign timing{
 
 // Back to front: the grid at the back, then the cells, the quota and the key; the banners over the
 // board, the title card over everything but the hotspot, which takes its clicks even then.
+// The quota is one phrase, "残り 6 回" ("6 to go"), its number large between its words.
+const rt::CountPhrase quotaCount{"残り%1回", "Label2", "Label3", "Label4"};
+
 Layout makeLayout()
 {
     Layout layout;
@@ -84,7 +87,7 @@ Layout makeLayout()
         label("Label1", pxRect(400, 80, 113, 41), "ノルマ").points(24),
         label("Label2", pxRect(360, 144, 65, 41), "残り").points(24),
         label("Label3", pxRect(424, 128, 65, 65), "6").points(48).centred(),
-        label("Label4", pxRect(496, 144, 41, 41), "回").points(24),
+        label("Label4", pxRect(496, 144, 41, 41), "回").points(24).widthTranslatedPx(136),
         button("Command1", pxRect(440, 272, 105, 49), "ＯＫ").hidden(),
         button("Command2", pxRect(504, 416, 121, 49), "鍵がそろったぞ").hidden(),
         image("Image5", pxRect(400, 368, 80, 80), "movemove_Image5").hidden(),
@@ -116,7 +119,8 @@ std::vector<std::string> Movemove::exits()
     return exitsOf(timing);
 }
 
-Movemove::Movemove(ScreenManager& manager) : TimedGame(manager, "movemove", windowDesign, makeLayout(), timing)
+Movemove::Movemove(ScreenManager& manager)
+    : TimedGame(manager, "movemove", windowDesign, makeLayout(), timing), quotaLeft(*this, quotaCount)
 {
     loadflg.onTickOnce([this] {
         titleCard.setVisible(false);
@@ -158,7 +162,7 @@ void Movemove::formLoad()
     random().Randomize();
     m_phase = Phase::TitleCard;
     m_game = cats::CatGuessing{};
-    quotaLeftLabel.setNumber(m_game.quotaLeft());
+    quotaLeft.setCount(m_game.quotaLeft());
 }
 
 cats::Draw Movemove::draw()
@@ -245,7 +249,7 @@ void Movemove::rightPick()
 {
     clearMarkers();
     const cats::StreakStep step = m_game.rightPick();
-    quotaLeftLabel.setNumber(m_game.quotaLeft());
+    quotaLeft.setCount(m_game.quotaLeft());
     switch (step) {
     case cats::StreakStep::NextTurn:
         startTurn();
@@ -263,7 +267,7 @@ void Movemove::bombRecovery()
     bombBanner.setVisible(false);
     m_game.bombRecovery();
     clearMarkers();
-    quotaLeftLabel.setNumber(m_game.quotaLeft());
+    quotaLeft.setCount(m_game.quotaLeft());
     startTurn();
 }
 

@@ -7,6 +7,7 @@
 
 #include "flow/timed_game.h"
 #include "games/movemove/cat_rules.h"
+#include "runtime/count_line.h"
 
 namespace rinne {
 
@@ -40,7 +41,7 @@ private:
     const rt::ControlArray<rt::Image> markerSlots = images("Image1", cats::cellCount);
     const rt::ControlArray<rt::Image> cellPictures = images("tekiimge", cats::cellCount); // a cat or a bomb
     const rt::ControlArray<rt::Image> hereButtons = images("idou", cats::cellCount);      // "ここへ"
-    rt::Label& quotaLeftLabel = label("Label3");
+    rt::CountLine quotaLeft;
     rt::CommandButton& okButton = button("Command1");
     rt::CommandButton& continueButton = button("Command2"); // on to mesarea6
     rt::Image& titleCard = image("Image6");

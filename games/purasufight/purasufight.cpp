@@ -80,7 +80,11 @@ constexpr std::array<PointPx, 10> keyCorners = {{
     {328, 224}, {400, 224}, {472, 224},
     {328, 160}, {400, 160}, {472, 160},
 }};
-constexpr std::array<const char*, 10> keyCaptions = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+constexpr std::array<const char*, 10> keyCaptions = {
+    shownIn("keyCaptions", "０"), shownIn("keyCaptions", "１"), shownIn("keyCaptions", "２"),
+    shownIn("keyCaptions", "３"), shownIn("keyCaptions", "４"), shownIn("keyCaptions", "５"),
+    shownIn("keyCaptions", "６"), shownIn("keyCaptions", "７"), shownIn("keyCaptions", "８"),
+    shownIn("keyCaptions", "９")};
 
 // Back to front: the clock behind everything; the squares; the start square and the ladder; the
 // heroine's places in front of the squares, since she stands half on the square above her own; the

@@ -38,6 +38,9 @@ const WindowDesign windowDesign{"すろっとましーん", 637, 478, Border::Fi
 const TimedGameDesign timing{
     .startSeconds = "1785", .clockAt = {432, 0, 496, 8, 528, 0, 584, 8}, .clearTarget = "mesarea4"};
 
+// Lucky Mode's spins left, one phrase: "3 ゲーム" ("3 spins left").
+const rt::CountPhrase highGamesCount{"%1ゲーム", "", "klast", "Label5"};
+
 Layout makeLayout()
 {
     Layout layout;
@@ -49,7 +52,7 @@ Layout makeLayout()
         label("Label8", pxRect(8, 424, 481, 33), "ねね×３ るる×３＝高確率突入期待").points(20.25),
         image("Image1", pxRect(72, 40, 120, 50), "slotmashine_Image1").hidden(),
         label("klast", pxRect(192, 24, 49, 65), "3").points(48).hidden(),
-        label("Label5", pxRect(248, 56, 65, 25), "ゲーム").points(14.25).hidden(),
+        label("Label5", pxRect(248, 56, 65, 25), "ゲーム").points(14.25).hidden().widthTranslatedPx(121),
         image("Image3", pxRect(392, 392, 80, 80), "slotmashine_Image3").hidden(),
         // Hidden: the targets of the reels and the control mode of the spin, as decided at START.
         label("seigyo", pxRect(8, 24, 17, 17), "0").at(0).hidden(),
@@ -86,7 +89,7 @@ std::vector<std::string> Slotmashine::exits()
 }
 
 Slotmashine::Slotmashine(ScreenManager& manager)
-    : TimedGame(manager, "slotmashine", windowDesign, makeLayout(), timing)
+    : TimedGame(manager, "slotmashine", windowDesign, makeLayout(), timing), highGamesLeft(*this, highGamesCount)
 {
     loadflg.onTickOnce([this] {
         titleCard.setVisible(false);
@@ -230,7 +233,7 @@ void Slotmashine::countHighGame()
 {
     m_machine.countHighGame();
     if (m_machine.isHighMode())
-        klast.setNumber(m_machine.highGamesLeft());
+        highGamesLeft.setCount(m_machine.highGamesLeft());
     else
         endHighMode();
 }
@@ -252,7 +255,7 @@ void Slotmashine::scheduleHighMode()
 void Slotmashine::enterHighMode()
 {
     m_machine.enterHighMode();
-    klast.setNumber(m_machine.highGamesLeft());
+    highGamesLeft.setCount(m_machine.highGamesLeft());
     setBackColor(sozai().kokakulabel.backColor());
     showStart();
     highModeBanner.setVisible(true);

@@ -9,6 +9,7 @@
 
 #include "flow/timed_game.h"
 #include "games/slotmashine/slot_machine.h"
+#include "runtime/count_line.h"
 
 namespace rinne {
 
@@ -49,6 +50,7 @@ private:
     rt::Image& highModeBanner = image("Image1");
     rt::Label& klast = label("klast"); // high-probability games left
     rt::Label& highGamesUnit = label("Label5");
+    rt::CountLine highGamesLeft;
     rt::Image& keyPicture = image("Image3"); // key 1
     rt::Image& titleCard = image("Image2");
     // Hidden labels that show the spin's decision: the reels' targets and the control mode. Nothing

@@ -19,8 +19,8 @@ namespace {
 using namespace rt;
 using namespace testing_support;
 
-// Kana and kanji: Japanese words. Full-width digits, signs and the katakana middle dot are not words:
-// the design shows them in every language, as the translators' catalogue leaves them out.
+// Kana and kanji, and the original's full-width digits and signs and its middle dot, which English writes
+// its own way (／１２ is /12).
 bool hasJapanese(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
@@ -31,7 +31,7 @@ bool hasJapanese(const std::string& text)
         }
         const char32_t c = (char32_t{lead & 0x0Fu} << 12) | (char32_t{static_cast<unsigned char>(text[i + 1]) & 0x3Fu} << 6) |
                            (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-        if ((c >= 0x3041 && c <= 0x30FA) || c == 0x30FC || (c >= 0x4E00 && c <= 0x9FFF))
+        if ((c >= 0x3041 && c <= 0x30FC) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF5E))
             return true;
         i += 3;
     }

@@ -57,6 +57,27 @@ TEST(SlotMachineHighMode, CountsThreeSpinsDownAndStartsAgainOnFiveFiveFive)
     EXPECT_TRUE(game.shows("Command1"));
 }
 
+// A count is one phrase in the language's word order and plural: the number in its large label, the
+// words after it beside it.
+TEST(SlotMachineHighMode, InEnglishTheSpinsLeftReadAsOnePhraseInItsPlural)
+{
+    const rt::Language* english = rt::findLanguage("en");
+    ASSERT_NE(english, nullptr);
+    SlotMachineDriver game(*english);
+    game.waitForTitleCard();
+    game.enterHighMode();
+    const struct {
+        const char* number;
+        const char* words;
+    } shown[] = {{"3", "spins left"}, {"2", "spins left"}, {"1", "spin left"}};
+    for (const auto& [number, words] : shown) {
+        EXPECT_EQ(game.slot().label("klast").caption(), number);
+        EXPECT_EQ(game.slot().label("Label5").caption(), words) << "with " << number << " left";
+        EXPECT_TRUE(game.shows("Label5"));
+        game.spin(missingHighSpin());
+    }
+}
+
 TEST(SlotMachineHighMode, SpinsRunControlledEvenWhenTheModeBeganOnAFreeSpin)
 {
     SlotMachineDriver game;

@@ -3,6 +3,7 @@
 // them, and reads the reels by the library picture they show. Draws are scripted ahead of each START.
 
 #include "app/screen_list.h"
+#include "runtime/language.h"
 #include "runtime/sim/simulation.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,11 @@ inline std::vector<ScriptedDraw> blackTripleSpin()
 
 class SlotMachineDriver {
 public:
-    SlotMachineDriver() { sim.start("slotmashine"); }
+    explicit SlotMachineDriver(const rt::Language& language = rt::japanese())
+    {
+        sim.manager().setLanguage(language);
+        sim.start("slotmashine");
+    }
 
     rt::Screen& slot() { return sim.screen("slotmashine"); }
     rt::Screen& library() { return sim.screen("sozai"); }

@@ -14,7 +14,7 @@ describe('?lang=en', () => {
     test('shows the title, a story screen and the page itself in English', async () => {
         const page = await open(run.context, run.server, '?lang=en&seed=3&speed=4');
         await waitForScreen(page, 'maintitle');
-        assert.equal(await windowOf(page, 'maintitle').locator('.caption').textContent(), 'Title');
+        assert.equal(await windowOf(page, 'maintitle').locator('.caption').textContent(), 'Title Screen');
         assert.equal(await caption(page, 'maintitle', 'Label1'), "Rinne's Rescue Mission");
         assert.equal(await page.title(), 'Rinne Rescue');
         assert.doesNotMatch(await page.locator('#bar').innerText(), japanese);

@@ -65,12 +65,15 @@ def fit_problems(entries, messages, faces):
         entry = translated.get(message.key())
         if entry is None:
             continue
+        in_pictures_only = all(site.fit.kind == "picture" for site in message.sites)
         for face in faces:
-            missing = face.missing(entry.msgstr)
+            missing = [] if in_pictures_only else face.missing(entry.msgstr.replace("\0", ""))
             if missing:
                 problems.append("no glyph in %s for %s: %s" % (
                     face.name, " ".join("U+%04X" % ord(c) for c in missing), entry.describe()))
             for site in message.sites:
+                if site.fit.kind == "picture" and face is not faces[0]:
+                    continue  # drawn in the pictures' own face, measured once
                 why = text_fit.misfit(face, entry.msgstr, site.fit)
                 if why:
                     problems.append("does not fit %s (%s) in %s: %s: %r" % (

@@ -10,6 +10,7 @@ catalogue check (tools/i18n/check_catalogue.py) names it.
 """
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -38,6 +39,13 @@ def cpp_string(text):
     return '"%s"' % "".join(out)
 
 
+def plural_rule(po_path):
+    """The C expression of the header's Plural-Forms, which C++ reads alike; None without one."""
+    header = next((e.msgstr for e in read_po(po_path) if e.msgid == ""), "")
+    m = re.search(r"^Plural-Forms:.*\bplural\s*=\s*([^;]+);", header, re.M)
+    return m.group(1).strip() if m else None
+
+
 def translated(po_path):
     entries = [e for e in read_po(po_path)
                if e.msgid and e.msgstr and not e.obsolete and "fuzzy" not in e.flags]
@@ -55,14 +63,21 @@ def pictures(pictures_dir, code):
 def generate(po_dir, pictures_dir):
     codes = languages(po_dir)
     out = ["// Generated from po/*.po by tools/i18n/compile_catalogues.py; do not edit.",
-           '#include "runtime/language.h"', "", "namespace rt {", "namespace {", ""]
+           '#include "runtime/language.h"', "", "namespace rt {", "namespace {", "",
+           "// A count's forms are held apart by NULs, which only a literal of known length keeps.",
+           "using namespace std::string_view_literals;", ""]
     rows = []
     for code in codes:
         name = code.replace("-", "_").replace("@", "_")
+        po_path = os.path.join(po_dir, code + ".po")
+        rule = plural_rule(po_path)
+        if rule:
+            out.append("int %sPlural(long n)" % name)
+            out += ["{", "    return static_cast<int>(%s);" % rule, "}"]
         out.append("constexpr Translation %sMessages[] = {" % name)
-        for entry in translated(os.path.join(po_dir, code + ".po")):
-            out.append("    {%s, %s, %s}," % (cpp_string(entry.msgctxt or ""), cpp_string(entry.msgid),
-                                             cpp_string(entry.msgstr)))
+        for entry in translated(po_path):
+            out.append("    {%ssv, %ssv, %ssv}," % (cpp_string(entry.msgctxt or ""), cpp_string(entry.msgid),
+                                                   cpp_string(entry.msgstr)))
         out.append("};")
         picture_names = pictures(pictures_dir, code)
         if picture_names:
@@ -70,8 +85,9 @@ def generate(po_dir, pictures_dir):
             out.extend("    %s," % cpp_string(picture) for picture in picture_names)
             out.append("};")
         out.append("")
-        rows.append("    Language(%s, %sMessages, %s)," % (
-            cpp_string(code), name, "%sPictures" % name if picture_names else "{}"))
+        rows.append("    Language(%s, %sMessages, %s, %s)," % (
+            cpp_string(code), name, "%sPictures" % name if picture_names else "{}",
+            "%sPlural" % name if rule else "nullptr"))
     out += ["} // namespace", "", "const std::vector<Language>& translatedLanguages()", "{",
             "    static const std::vector<Language> languages = {"]
     out += ["    " + row for row in rows]

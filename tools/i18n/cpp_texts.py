@@ -6,7 +6,18 @@ The screens write their texts in a few forms only, and each form says where the 
     button("Command1", pxRect(x, y, w, h), "text")             a command button of a layout table
     const WindowDesign windowDesign{"text", w, h, ...}          a window's caption
     BoxMessage name{.title = "text", .text = "text"}           a message box
-    a row of one of the tables named in TABLES                  captions chosen at run time
+    saidAloud("text")                                            a text a screen reader says and no
+                                                                window shows ({} is filled in when said)
+    shownIn("warps", "text")                                     a text written away from the row
+                                                                that shows it: a table of captions
+                                                                picked at run time, a line a label is
+                                                                told later; the room is the one of the
+                                                                layout row (in the same folder) named
+                                                                so, or taking its caption from it
+    const rt::CountPhrase name{"残り%1回", "Label2", "Label3", "Label4"}
+                                                                a count said as one phrase, its words
+                                                                in the labels named, its number in the
+                                                                middle one
 
 References name the source file without a line: the template then changes only when a text does,
 not whenever code above it moves.
@@ -21,25 +32,6 @@ import os
 import re
 
 from messages import Fit, Site, has_words, is_japanese
-
-# Texts held in tables and given to a control elsewhere, by the table's name (a variable, or the
-# function that returns it). field: which place of a row holds the text (None: every element is one).
-# The control's size is the one the code gives that control, noted here because the table cannot say it.
-TABLES = {
-    "warps": dict(field=0, what="Button of the warp zone (area select), entering one screen directly",
-                  fit=Fit.button(105, 49)),
-    "makeDesigns": dict(field=5, what="Final button of a story screen, shown after its last page",
-                        fit=Fit.button(121, 33)),
-    "heroineLines": dict(field=None, what="Battle message line: what Rinne does this turn",
-                         fit=Fit.label(513, 41, 24)),
-    "enemyLines": dict(field=None, what="Battle message line: what the boss does this turn",
-                       fit=Fit.label(513, 41, 24)),
-    "programTitle": dict(field=None, what="Title of a message box that has none of its own (the game's name)",
-                         fit=Fit.free()),
-    "spokenWords": dict(field=None, what="Said by a screen reader, never shown: a picture's or window's name, "
-                        "or the clock read aloud ({} is a number filled in when said; keep every {})",
-                        fit=Fit.free()),
-}
 
 # Literals that are Japanese but never shown as text: diagnostics and the name of the design's face.
 NOT_SHOWN_CALLS = {"RT_CHECK", "fprintf", "QStringLiteral"}
@@ -208,14 +200,53 @@ def design_rect(tokens, args):
     return None
 
 
-def chained_points(tokens, j):
-    """The .points(N) a layout row's chain gives its control, 0 for the default face."""
+def chained(tokens, j, modifier, default):
+    """The number a layout row's chain gives its control through .modifier(N): .points(18)."""
     m = matching(tokens, j) + 1
     while m + 1 < len(tokens) and tokens[m][1] == "." and tokens[m + 1][0] == "id":
-        if tokens[m + 1][1] == "points":
+        if tokens[m + 1][1] == modifier:
             return float(tokens[m + 3][1])
         m = matching(tokens, m + 2) + 1
-    return 0.0
+    return default
+
+
+def chained_points(tokens, j):
+    """The .points(N) a layout row's chain gives its control, 0 for the default face."""
+    return chained(tokens, j, "points", 0.0)
+
+
+def label_rooms(tokens):
+    """The room of every label a layout table in these tokens declares, by name, as a translation has
+    it: the design's size, or the wider .widthTranslatedPx(N)."""
+    rooms = {}
+    for j in range(1, len(tokens)):
+        if tokens[j][1] == "(" and tokens[j - 1][1] == "label" and tokens[j + 1][0] == "str":
+            rect = design_rect(tokens, arguments(tokens, j))
+            if rect:
+                width = int(chained(tokens, j, "widthTranslatedPx", rect[0]))
+                rooms[tokens[j + 1][1]] = Fit.label(width, rect[1], chained_points(tokens, j))
+    return rooms
+
+
+def count_phrases(tokens, path):
+    """The counts said as one phrase (const rt::CountPhrase name{phrase, before, number, after}), as
+    {index of the phrase's literal: (name, Fit)}, and the names of the labels that hold their words."""
+    phrases, word_labels = {}, set()
+    rooms = None
+    for j in range(2, len(tokens)):
+        if tokens[j][1] == "{" and tokens[j - 2][1] == "CountPhrase":
+            if rooms is None:
+                rooms = label_rooms(tokens)
+            args = [arg[0][1] for arg in arguments(tokens, j)]
+            sides = []
+            for name in (args[1], args[3]):
+                if name and name not in rooms:
+                    raise ValueError("%s:%d: a count's label %s that no layout here declares" % (
+                        path, tokens[j][2], name))
+                sides.append(rooms[name] if name else None)
+                word_labels.add(name)
+            phrases[j + 1] = (tokens[j - 1][1], Fit.count(*sides))
+    return phrases, word_labels - {""}
 
 
 # Sources of flow/ that are not one screen of their own.
@@ -238,20 +269,28 @@ def where(screen):
     return " on %s" % FLOW_SHARED.get(screen, screen) if screen else ""
 
 
-def classify(tokens, k, path):
+def classify(tokens, k, path, counts=({}, set()), root="."):
     """(Site kind, Fit, comment) for the literal at k, or None when it is not a shown text."""
     screen = screen_of(path)
     if screen in NEVER_SHOWN:
         return "skip"
     on = where(screen)
-    # A plain initialiser: const char* const programTitle = "...";
-    if tokens[k - 1][1] == "=" and tokens[k - 2][1] in TABLES:
-        return table_site(tokens[k - 2][1], 0)
+    phrases, word_labels = counts
+    if k in phrases:
+        name, fit = phrases[k]
+        return ("A count said as one phrase (%s%s): %%1 is the number, shown large in a label of its own; the "
+                "words before and after it go in the labels either side" % (name, on), fit)
     j, place = enclosing(tokens, k)
     if j is None:
         return None
     bracket = tokens[j][1]
     owner = owner_name(tokens, j)
+    if bracket == "(" and owner == "saidAloud" and place == 0:
+        variable = next((tokens[m - 1][1] for m in range(j, 0, -1) if tokens[m][1] == "="), "?")
+        return ("Said by a screen reader, never shown (%s): a picture's or window's name, or the clock read "
+                "aloud; {} is a number or word filled in when said, keep every {}" % variable, Fit.free())
+    if bracket == "(" and owner == "shownIn" and place == 1:
+        return marked_site(tokens, j, path, root)
     if bracket == "(" and owner in NOT_SHOWN_CALLS:
         return "skip"
     if bracket == "(" and owner in ("label", "button") and place == 2:
@@ -259,6 +298,8 @@ def classify(tokens, k, path):
         rect = design_rect(tokens, args)
         points = chained_points(tokens, j)
         name = args[0][0][1] if args[0] and args[0][0][0] == "str" else "?"
+        if owner == "label" and name in word_labels:
+            return "skip"  # its words are a count's, given by the phrase
         if rect is None:
             raise ValueError("%s:%d: a %s whose size is not written as numbers" % (path, tokens[k][2], owner))
         if owner == "label":
@@ -278,22 +319,51 @@ def classify(tokens, k, path):
         args = arguments(tokens, j)
         width = args[1][0][1] if len(args) > 1 else "?"
         return ("Window caption%s (%s, a window %s px wide)" % (on, tokens[j - 1][1], width), Fit.free())
-    # Rows of a named table: walk outwards to the first bracket with a table's name; the text's place
-    # is its place within its own row.
-    inner = j
-    while inner is not None:
-        name = owner_name(tokens, inner)
-        if name in TABLES:
-            return table_site(name, place)
-        inner, _ = enclosing(tokens, inner)
     return None
 
 
-def table_site(name, place):
-    table = TABLES[name]
-    if table["field"] is not None and place != table["field"]:
-        return None
-    return (table["what"], table["fit"])
+def layout_rows(folder):
+    """The label and button rows of the layouts in the sources of a folder, as (kind, name, the ids of
+    the caption's expression, Fit, file)."""
+    rows = []
+    for filename in sorted(os.listdir(folder)):
+        if not filename.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(folder, filename), encoding="utf-8") as f:
+            tokens = tokenize(f.read())
+        for j in range(2, len(tokens)):
+            kind = tokens[j - 1][1]
+            if tokens[j][1] != "(" or kind not in ("label", "button") or tokens[j - 2][1] in ("&", "."):
+                continue
+            args = arguments(tokens, j)
+            rect = design_rect(tokens, args) if len(args) >= 2 else None
+            if rect is None:
+                continue
+            name = args[0][0][1] if args[0] and args[0][0][0] == "str" else ""
+            ids = {t[1] for t in args[2] if t[0] == "id"} if len(args) > 2 else set()
+            points = chained_points(tokens, j)
+            fit = Fit.label(rect[0], rect[1], points) if kind == "label" else Fit.button(rect[0], rect[1], points)
+            rows.append((kind, name, ids, fit, filename))
+    return rows
+
+
+def marked_site(tokens, j, path, root):
+    """The site of a text marked shownIn(shown_by, text): the room of the layout row of the same folder
+    that shown_by names, or that takes its caption from it."""
+    shown_by = arguments(tokens, j)[0][0][1]
+    if not shown_by:
+        variable = next((tokens[m - 1][1] for m in range(j, 0, -1) if tokens[m][1] == "="), "?")
+        return ("Text %s (the window or box grows to hold it)" % variable, Fit.free())
+    folder = os.path.dirname(path)
+    rows = [row for row in layout_rows(os.path.join(root, folder)) if shown_by in (row[1], *row[2])]
+    if not rows:
+        raise ValueError("%s:%d: no layout row of %s/ shows %r" % (path, tokens[j][2], folder, shown_by))
+    kind, name, _, fit, filename = rows[0]
+    screen = screen_of(os.path.join(folder, filename))
+    control = "%s %s" % (kind.capitalize(), name) if name else "A %s" % kind
+    on = where(screen) or (" on a story screen" if folder == "story" else "")
+    told = ", its caption picked from %s" % shown_by if shown_by != name else ", told its text as the game goes"
+    return (control + on + told, fit)
 
 
 def extract(root, folders):
@@ -308,11 +378,16 @@ def extract(root, folders):
                 path = os.path.relpath(os.path.join(dirpath, filename), root)
                 with open(os.path.join(root, path), encoding="utf-8") as f:
                     tokens = tokenize(f.read())
+                try:
+                    counts = count_phrases(tokens, path)
+                except ValueError as e:
+                    errors.append(str(e))
+                    continue
                 for k, (kind, text, line) in enumerate(tokens):
                     if kind != "str" or not has_words(text):
                         continue
                     try:
-                        found_site = classify(tokens, k, path)
+                        found_site = classify(tokens, k, path, counts, root)
                     except ValueError as e:
                         errors.append(str(e))
                         continue

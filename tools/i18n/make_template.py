@@ -32,12 +32,12 @@ CONTEXT_BY_SCREEN = {"残り", "Challenge"}
 def collect_messages(root=ROOT):
     """Every message in the order the template lists them, and the extraction errors."""
     code, errors = cpp_texts.extract(root, CODE_FOLDERS)
-    sites = [(site.screen if msgid in CONTEXT_BY_SCREEN else None, msgid, site)
-             for msgid, site in code + other_texts.story_sites(root)]
-    sites += [(other_texts.PAGE_CONTEXT, msgid, site) for msgid, site in other_texts.page_sites(root)]
+    sites = code + other_texts.story_sites(root) + other_texts.page_sites(root) + other_texts.picture_sites(root)
     messages = {}
-    for context, msgid, site in sites:
+    for msgid, site in sites:
+        context = site.context or (site.screen if msgid in CONTEXT_BY_SCREEN else None)
         message = messages.setdefault((context, msgid), Message(msgid, context))
+        message.count = message.count or site.fit.kind == "count"
         message.sites.append(site)
     return list(messages.values()), errors
 

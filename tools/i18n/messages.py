@@ -17,8 +17,11 @@ def is_japanese(text):
 
 
 def has_words(text):
-    """True when a text has something to translate: letters, not only digits, signs and spaces."""
-    return any(unicodedata.category(c).startswith("L") for c in text)
+    """True when a text has something to translate: letters, or the original's full-width digits and
+    signs and its middle dot, which another language writes its own way (／１２ is /12 in English);
+    not digits, signs and spaces alone."""
+    return any(unicodedata.category(c).startswith("L") or "\uff01" <= c <= "\uff5e" or c == "\u30fb"
+               for c in text)
 
 
 def design_px(points):
@@ -36,6 +39,8 @@ class Fit:
     height: int = 0
     points: float = 0.0
     limit: int = 0
+    # A count: the labels of the words before and after its number, (Fit or None, Fit or None).
+    sides: tuple = ()
 
     @staticmethod
     def label(width, height, points=0.0):
@@ -52,6 +57,14 @@ class Fit:
     @staticmethod
     def free():
         return Fit("free")
+
+    @staticmethod
+    def picture(width, px, lines):
+        return Fit("picture", width, lines, px)
+
+    @staticmethod
+    def count(before, after):
+        return Fit("count", sides=(before, after))
 
     # Inside a button's frame: the face's padding on each side.
     BUTTON_MARGIN_PX = 4
@@ -74,6 +87,17 @@ class Fit:
         if self.kind == "line":
             return ("Room: one line of %d px at %s (the label is %d px), typed letter by letter; "
                     "it must not wrap." % (self.limit, size, self.width))
+        if self.kind == "picture":
+            measure = "%d px wide at %g px in the pictures' bold face (Noto Sans CJK Bold); a wider line is " \
+                      "drawn smaller than its neighbours" % (self.width, self.points) if self.width else \
+                      "sized by the drawing"
+            lines = "; up to %d lines, broken with \\n" % self.height if self.height > 1 else "; one line"
+            return "Room: drawn into the picture, %s%s." % (measure, lines)
+        if self.kind == "count":
+            rooms = ["the words %s the number: %s" % (side, fit.describe()[len("Room: "):].split(";")[0].rstrip("."))
+                     if fit else "no words may stand %s the number" % side
+                     for side, fit in zip(("before", "after"), self.sides)]
+            return "Room: %s." % "; ".join(rooms)
         return "Room: free (the window, box or page grows to hold it)."
 
 
@@ -83,6 +107,7 @@ class Site:
     what: str
     fit: Fit
     screen: str = None
+    context: str = None  # a message context of its own, whatever the screen
 
 
 @dataclass
@@ -90,6 +115,8 @@ class Message:
     msgid: str
     msgctxt: str = None
     sites: list = field(default_factory=list)
+    # A count's phrase, "残り%1回": one translation per plural form of the language, %1 the number.
+    count: bool = False
 
     def key(self):
         return (self.msgctxt, self.msgid)
@@ -116,6 +143,16 @@ class Entry:
     flags: set = field(default_factory=set)
     obsolete: bool = False
     line: int = 0
+    # A count's phrase: msgid_plural, and the translation's forms (msgstr[0], msgstr[1], ...).
+    msgid_plural: str = None
+    forms: list = None
+
+    def text(self):
+        """The translation as the program holds it: a count's forms each ended by a NUL, as a MO file
+        holds them; "" while any form is untranslated."""
+        if self.forms is None:
+            return self.msgstr
+        return "".join(form + "\0" for form in self.forms) if all(self.forms) else ""
 
     def key(self):
         return (self.msgctxt, self.msgid)
@@ -132,9 +169,16 @@ def read_po(path):
 
     def finish():
         if current is not None and current.get("msgid") is not None:
-            entries.append(Entry(current["msgid"], current.get("msgstr", ""), current.get("msgctxt"),
-                                 current.get("flags", set()), current.get("obsolete", False),
-                                 current["line"]))
+            forms = None
+            if "msgid_plural" in current:
+                count = 1 + max((int(k[7:-1]) for k in current if k.startswith("msgstr[")), default=0)
+                forms = [current.get("msgstr[%d]" % n, "") for n in range(count)]
+            entry = Entry(current["msgid"], current.get("msgstr", ""), current.get("msgctxt"),
+                          current.get("flags", set()), current.get("obsolete", False), current["line"],
+                          current.get("msgid_plural"), forms)
+            if forms is not None:
+                entry.msgstr = entry.text()
+            entries.append(entry)
 
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -156,7 +200,7 @@ def read_po(path):
             continue
         if line.startswith("#"):
             continue
-        m = re.match(r"(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
+        m = re.match(r"(msgctxt|msgid_plural|msgid|msgstr\[\d+\]|msgstr)\s+(\".*\")$", line)
         if m:
             if m.group(1) == "msgid" and current.get("msgid") is not None:
                 finish()
@@ -207,7 +251,13 @@ def write_template(messages):
         if message.msgctxt is not None:
             out.append("msgctxt " + po_quote(message.msgctxt))
         out.append("msgid " + po_quote(message.msgid))
-        out.append('msgstr ""')
+        if message.count:
+            # Japanese says every count alike; the plural is there for the languages that do not.
+            out.append("msgid_plural " + po_quote(message.msgid))
+            out.append('msgstr[0] ""')
+            out.append('msgstr[1] ""')
+        else:
+            out.append('msgstr ""')
     return "\n".join(out) + "\n"
 
 

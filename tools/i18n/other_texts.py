@@ -9,27 +9,35 @@ from messages import Fit, Site, has_words
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "story"))
 import check_story  # noqa: E402  (the story's own layout table and the label's measures)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+import translated  # noqa: E402  (the words drawn into the pictures)
+
 STORY_FIT = Fit.line(check_story.LABEL_PX, check_story.WIDTH_LIMIT_PX, check_story.FONT_PX * 72 / 96)
 
 
 def story_sites(root):
-    """Every story line with words, as (msgid, Site), screen by screen (in file name order)."""
-    found = []
+    """Every story line with words, as (msgid, Site), screen by screen (in file name order), with who
+    speaks it, to whom and how, where it is speech."""
     story_dir = os.path.join(root, "assets", "story")
-    for screen in sorted(name[:-len(".txt")] for name in os.listdir(story_dir) if name.endswith(".txt")):
-        path = "assets/story/%s.txt" % screen
-        with open(os.path.join(root, path), encoding="utf-8") as f:
-            rows = f.read().rstrip("\n").split("\n")
-        page, slot = 1, 0
-        for number, row in enumerate(rows, 1):
-            marks, text = row.split("\t", 1)
-            slot += 1
-            if has_words(text):
-                what = "Story %s, page %d, line %d" % (screen, page, slot)
-                found.append((text, Site("%s:%d" % (path, number), what, STORY_FIT, screen)))
-            if "p" in marks or slot >= check_story.PAGE_SLOTS:
-                page, slot = page + 1, 0
+    speakers, _ = check_story.voices(story_dir)
+    found = []
+    for line in check_story.story_lines(story_dir):
+        if not has_words(line.text):
+            continue
+        what = "Story %s, page %d, line %d" % (line.screen, line.page, line.slot)
+        voice = speakers.get((line.screen, line.number))
+        if voice:
+            what += ". " + voice.describe()
+        reference = "assets/story/%s.txt:%d" % (line.screen, line.number)
+        found.append((line.text, Site(reference, what, STORY_FIT, line.screen)))
     return found
+
+
+def picture_sites(root):
+    """Every word drawn into a picture, as (msgid, Site), in a context of its own."""
+    return [(japanese, Site("tools/pictures/translated.py", "Words drawn into a picture: " + room.where,
+                            Fit.picture(room.width, room.size, room.lines), None, translated.CONTEXT))
+            for japanese, room in translated.words()]
 
 
 # The web page's own words: app/web/page/words.json names each by the key the page shows it under,
@@ -45,5 +53,6 @@ def page_words(root):
 
 
 def page_sites(root):
-    return [(text, Site("%s:%s" % (PAGE_WORDS, key), "The web page's own words (%s)" % key, Fit.free(), None))
+    return [(text, Site("%s:%s" % (PAGE_WORDS, key), "The web page's own words (%s)" % key, Fit.free(), None,
+                         PAGE_CONTEXT))
             for key, text in page_words(root).items()]

@@ -65,10 +65,50 @@ def installed_faces():
     return [Face(name, path) for name, path in FACES if os.path.exists(path)]
 
 
+PICTURE_FACE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+
+
+def picture_misfit(text, fit):
+    """Words drawn into a picture: at most its lines, each as wide as the room at the picture's size."""
+    lines = text.split("\n")
+    if len(lines) > fit.height:
+        return "%d lines, the picture has room for %d" % (len(lines), fit.height)
+    if not fit.width:
+        return None
+    from PIL import ImageFont
+    font = ImageFont.truetype(PICTURE_FACE, round(fit.points * 4))
+    for line in lines:
+        width = font.getlength(line) / 4
+        if width > fit.width:
+            return "%r is %.0f px wide at %g px, room for %d: drawn smaller than its neighbours" % (
+                line, width, fit.points, fit.width)
+    return None
+
+
+def count_misfit(face, text, fit):
+    """A count's forms (each ended by a NUL, as the program holds them): each says its number once,
+    and its words before and after the number fit the labels that hold them."""
+    for form in text.split("\0")[:-1]:
+        if form.count("%1") != 1:
+            return "%r says its number %d times, not once" % (form, form.count("%1"))
+        for side, words, room in zip(("before", "after"), form.split("%1"), fit.sides):
+            words = words.strip(" ")
+            if words and room is None:
+                return "%r has words %s its number, where the screen has no label for them" % (form, side)
+            why = words and misfit(face, words, room)
+            if why:
+                return "%r, the words %s the number: %s" % (form, side, why)
+    return None
+
+
 def misfit(face, text, fit):
     """Why the text does not fit, or None when it does."""
     if fit.kind == "free":
         return None
+    if fit.kind == "count":
+        return count_misfit(face, text, fit)
+    if fit.kind == "picture":
+        return picture_misfit(text, fit)
     px = design_px(fit.points)
     font = face.font(px)
     if fit.kind in ("button", "line"):

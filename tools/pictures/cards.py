@@ -38,6 +38,8 @@ def _heading(c, theme, tag, title, title_y=122):
 def _rule_panel(c, lines, size=27, gap=40, bottom=454):
     top = bottom - len(lines) * gap - 22
     c.rect((34, top, 606, bottom), WHITE, INK, 3.5, radius=18)
+    # One size for every line: a line too long for the panel makes them all smaller, not itself alone.
+    size = min([size] + [size * 540 / c.measure(line, size)[0] for line in lines])
     for i, line in enumerate(lines):
         c.text(320, top + 11 + gap * (i + 0.5), line, size, INK, max_w=540)
     return top
@@ -252,7 +254,10 @@ def cut_in(c, index, frames=CUT_IN, phrase=CUT_IN_PHRASE):
         for x in (100, 200):
             c.text(x, 200, s[0], 250, WHITE)
     elif s:
-        c.text(150, 200, s, 250, WHITE, max_w=270)
+        # The pieces of more than one letter all at one size, so no word shows its letters at two.
+        longer = [p for p in frames if p and len(p) > 1 and p not in ("！！", "!!")]
+        size = min([250] + [250 * 270 / c.measure(p, 250)[0] for p in longer]) if len(s) > 1 else 250
+        c.text(150, 200, s, size, WHITE, max_w=270)
 
 
 # ---- endings

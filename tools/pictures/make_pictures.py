@@ -23,7 +23,7 @@ from boards import (bomb_picture, box_picture, cat_picture, die_face, DICE_PRINT
                     SLOT_FACES, SLOT_RED, SQUARE_KINDS, sugoroku_square)
 from cards import (art_bridge, art_cat, art_dice, art_keys, art_puzzle, art_slot, banner, bomb_burst, boss_card,
                    CUT_IN, cut_in, end_card, game_over, objection, speech_panel, title_card)
-import english
+import translated
 from figures import bust
 from paint import Canvas, mix, save_gif, set_scale, WHITE
 
@@ -147,8 +147,12 @@ PICTURES = [
 ]
 
 
-# Pictures drawn again in another language, written to assets/pictures/<language>/.
-LANGUAGES = {"en": english.PICTURES}
+# Pictures drawn again in another language, written to assets/pictures/<language>/: every language of
+# po/LINGUAS, its words from its catalogue.
+PO_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+with open(os.path.join(PO_DIR, "LINGUAS"), encoding="utf-8") as _f:
+    LANGUAGES = {code: translated.pictures(translated.catalogue(os.path.join(PO_DIR, code + ".po")))
+                 for code in (line.split("#")[0].strip() for line in _f) if code}
 
 
 def render(entry):

@@ -9,12 +9,21 @@ per file line:
 marks is "-" (none), "q" (quickNext), "p" (pageEnd) or "qp" (both); the text
 is everything after the first TAB.
 
+Who speaks each line of speech (a line that opens with 「 or 『) is written in
+assets/story/voices.tsv, for the translators: one row a line,
+
+    <screen><TAB><line><TAB><speaker><TAB><addressed, or ->><TAB><voice>
+
+with the voice one of VOICES. The catalogue tools read the story through this
+module (story_lines, voices), so the story's rules have one owner.
+
 For every screen this script checks the rules of a story text, not a copy of
 it: the marks parse, the text fits the line table, every page holds at most
 the twelve lines a page shows (a page ends after a line marked pageEnd, after
 its twelfth line, or at the last line of the text), a blank line is one of the
-two blank forms, and every line keeps to 32 characters and to the width of its
-label in the game's face. It prints a report (with the pages each screen
+two blank forms, every line keeps to 32 characters and to the width of its
+label in the game's face, and every line of speech, and only those, has its
+speaker in voices.tsv. It prints a report (with the pages each screen
 turns) and exits non-zero on any fault.
 
 Usage:
@@ -28,6 +37,7 @@ import argparse
 import os
 import sys
 import unicodedata
+from dataclasses import dataclass
 
 MAX_LINES = 101          # capacity of the line table
 PAGE_SLOTS = 12          # line labels on a page
@@ -48,6 +58,113 @@ FONT_CANDIDATES = [
 
 def repo_root():
     return os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+# How a voice reaches Rinne. The Japanese shows live speech in 「」 and every other voice in 『』.
+VOICES = {
+    "live": ("「", "live, in the same place"),
+    "speaker": ("『", "over the building's speakers"),
+    "monitor": ("『", "from a monitor on the wall"),
+    "phone": ("『", "over the phone"),
+    "remembered": ("『", "remembered, not heard"),
+    "sign": ("「", "not speech: words written on a sign, quoted in the narration"),
+}
+
+
+@dataclass
+class StoryLine:
+    screen: str
+    number: int      # line of the file, from 1
+    marks: str
+    text: str
+    page: int        # from 1
+    slot: int        # line of its page, from 1
+
+
+@dataclass
+class Voice:
+    speaker: str
+    addressed: str   # "" when it does not matter
+    voice: str
+
+    def describe(self):
+        if self.voice == "sign":
+            return "The %s's words: %s" % (self.speaker, VOICES[self.voice][1])
+        to = " to %s" % self.addressed if self.addressed else ""
+        return "Spoken by %s%s, %s" % (self.speaker, to, VOICES[self.voice][1])
+
+
+def is_speech(text):
+    return text.startswith(("「", "『"))
+
+
+def parse_rows(rows):
+    """(marks, text) of each row, and the errors of the rows that do not parse."""
+    parsed, errors = [], []
+    for i, row in enumerate(rows):
+        if "\t" not in row:
+            errors.append("line %d: no TAB between marks and text" % i)
+            parsed.append(("-", row))
+            continue
+        mark, text = row.split("\t", 1)
+        if mark not in MARKS:
+            errors.append("line %d: unknown marks %r" % (i, mark))
+            mark = "-"
+        parsed.append((mark, text))
+    return parsed, errors
+
+
+def story_lines(story_dir):
+    """Every line of every screen's story text, screen by screen in file name order, with the page and
+    the line of the page the message engine shows it on."""
+    found = []
+    for screen in sorted(f[:-len(".txt")] for f in os.listdir(story_dir) if f.endswith(".txt")):
+        with open(os.path.join(story_dir, screen + ".txt"), encoding="utf-8") as f:
+            parsed, _ = parse_rows(f.read().rstrip("\n").split("\n"))
+        number = 0
+        for page, size in enumerate(compute_pages(len(parsed), [MARKS[m][1] for m, _ in parsed]), 1):
+            for slot in range(1, size + 1):
+                mark, text = parsed[number]
+                number += 1
+                found.append(StoryLine(screen, number, mark, text, page, slot))
+    return found
+
+
+def voices(story_dir):
+    """{(screen, line): Voice} from voices.tsv, and the errors of its rows."""
+    table, errors = {}, []
+    path = os.path.join(story_dir, "voices.tsv")
+    if not os.path.exists(path):
+        return table, ["voices.tsv missing"]
+    with open(path, encoding="utf-8") as f:
+        for number, row in enumerate(f.read().split("\n"), 1):
+            if not row or row.startswith("#"):
+                continue
+            cells = row.split("\t")
+            if len(cells) != 5 or not cells[1].isdigit() or cells[4] not in VOICES:
+                errors.append("voices.tsv:%d: not <screen> <line> <speaker> <addressed> <voice>: %r" % (number, row))
+                continue
+            addressed = "" if cells[3] == "-" else cells[3]
+            table[(cells[0], int(cells[1]))] = Voice(cells[2], addressed, cells[4])
+    return table, errors
+
+
+def voice_errors(story_dir):
+    """Lines of speech without a speaker, rows for lines that are not speech, and brackets that do not
+    say the voice."""
+    table, errors = voices(story_dir)
+    lines = {(line.screen, line.number): line for line in story_lines(story_dir)}
+    for key, line in lines.items():
+        if is_speech(line.text) and key not in table:
+            errors.append("%s line %d: speech with no speaker in voices.tsv: %s" % (key[0], key[1], line.text))
+    for key, voice in table.items():
+        line = lines.get(key)
+        if line is None or not is_speech(line.text):
+            errors.append("voices.tsv: %s line %d is not a line of speech" % key)
+        elif not line.text.startswith(VOICES[voice.voice][0]):
+            errors.append("voices.tsv: %s line %d is %s, but opens with %s" % (key[0], key[1], voice.voice,
+                                                                              line.text[0]))
+    return errors
 
 
 def compute_pages(line_count, page_end):
@@ -137,25 +254,11 @@ def check_screen(name, path, measurer, verbose):
         errors.append("file has trailing empty line(s)")
     rows = data.rstrip("\n").split("\n") if data.strip("\n") else []
 
-    texts = []
-    quick = []
-    page_end = []
-    for i, row in enumerate(rows):
-        if "\t" not in row:
-            errors.append("line %d: no TAB between marks and text" % i)
-            texts.append(row)
-            quick.append(False)
-            page_end.append(False)
-            continue
-        mark, text = row.split("\t", 1)
-        if mark not in MARKS:
-            errors.append("line %d: unknown marks %r" % (i, mark))
-            q, p = False, False
-        else:
-            q, p = MARKS[mark]
-        texts.append(text)
-        quick.append(q)
-        page_end.append(p)
+    parsed, parse_errors = parse_rows(rows)
+    errors += parse_errors
+    texts = [text for _, text in parsed]
+    quick = [MARKS[mark][0] for mark, _ in parsed]
+    page_end = [MARKS[mark][1] for mark, _ in parsed]
 
     n = len(texts)
     info["lines"] = n
@@ -248,9 +351,12 @@ def main(argv):
             print("       - %s" % e)
         if errors:
             failed += 1
+    speech = voice_errors(args.dir)
+    for e in speech:
+        print("FAIL %s" % e)
     print()
-    if failed:
-        print("%d screen(s) failed" % failed)
+    if failed or speech:
+        print("%d screen(s) failed, %d fault(s) in who speaks" % (failed, len(speech)))
         return 1
     print("all %d screen(s) pass" % len(screens))
     return 0
