@@ -6,8 +6,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
-import {caption, clickControl, control, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
-    from './support.mjs';
+import {caption, clickControl, control, ended, open, pageWord, toWarpZone, useBrowser, visibleScreens, waitForScreen,
+        windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -146,7 +146,8 @@ describe('while the program arrives', () => {
         await page.goto(run.server.url + '?seed=3');
         await waitForScreen(page, 'maintitle');
         assert.equal(await caption(page, 'maintitle', 'Label1'), 'リンネの救出ミッション');
-        await page.locator('#loading', {hasText: /読み込み中… \d+% \/ Loading… \d+%/}).waitFor();
+        const counting = (percent) => pageWord('ja', 'loading-percent', {percent});
+        await page.locator('#loading', {hasText: new RegExp(`^${counting('\\d+')}$`)}).waitFor();
         assert.equal(await page.evaluate(() => window.rinne), undefined, 'the program is still on its way');
         await clickControl(page, 'maintitle', 'Command1');
         await cdp.send('Network.emulateNetworkConditions',
@@ -179,9 +180,7 @@ describe('a file that does not arrive', () => {
             const missing = new RegExp(`/${file.replaceAll('.', '\\.')}$`);
             await page.route(missing, (route) => route.abort('connectionfailed'));
             await page.goto(run.server.url + '?seed=3');
-            assert.equal(await noticeLine(page),
-                         `${file} を読み込めませんでした。接続を確かめて再読み込みしてください / ` +
-                         `Could not load ${file}; check the connection and reload`);
+            assert.equal(await noticeLine(page), pageWord('ja', 'could-not-load', {file}));
             assert.ok(await page.locator('#reload').isVisible());
             assert.ok(!(await page.locator('#again').isVisible()));
             await page.unroute(missing);
@@ -201,8 +200,9 @@ describe('a file that does not arrive', () => {
         await waitForScreen(page, 'ninepazzle');
         await page.waitForFunction(() => [...document.querySelectorAll('.window:not([hidden]) img[src]')]
             .every((img) => img.complete));
-        assert.match(await noticeLine(page),
-                     /^pictures\/\S+\.gif を読み込めませんでした。.* \/ Could not load pictures\/\S+\.gif; check the connection and reload$/);
+        const line = await noticeLine(page);
+        const picture = line.match(/^pictures\/\S+\.gif/)?.[0];
+        assert.equal(line, pageWord('ja', 'could-not-load', {file: picture}));
         assert.ok(await page.locator('#reload').isVisible());
         assert.ok(await control(page, 'ninepazzle', 'Image3').isVisible());
         assert.deepEqual(await brokenPictures(page), []);

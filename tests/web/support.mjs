@@ -1,6 +1,8 @@
 // What every browser test needs: the page folder served on loopback, Debian's Chromium headless driven
 // by playwright-core, and the player's actions on the page: click a control where it shows, wait for a
 // screen, read a caption.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
@@ -47,6 +49,15 @@ export {browserOptions};
 
 // The page takes its language from the browser's: every browser of the tests is Japanese, the page's
 // original, whatever the machine's locale (a test of another language makes a context of its own).
+// The page's words as the build made them (tools/i18n/page_words.py), so that a test names what the
+// page shows without copying its wording: pageWord('ja', 'could-not-load', {file}).
+const pageWords = JSON.parse(readFileSync(join(pageDir, '..', 'page_words.json'), 'utf8'));
+export function pageWord(language, key, values = {}) {
+    const text = pageWords[language]?.[key];
+    assert.ok(text !== undefined, `no page word ${key} in ${language}`);
+    return text.replace(/\$\{(\w+)\}/g, (_, name) => String(values[name]));
+}
+
 export const japaneseBrowser = {locale: 'ja-JP'};
 
 export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {

@@ -25,11 +25,19 @@ from messages import read_po, write_if_changed  # noqa: E402
 
 ORIGINAL = "ja"
 BESIDE_ORIGINAL = "en"
+# How a word and its English stand together on the Japanese page: the tab's title as a name and its
+# reading; the close box's tooltip, which sits on a box every player knows, in Japanese alone.
+JOINED = {"title": "%s — %s", "close": None}
 
 
 def translations(po_path):
     return {e.msgid: e.msgstr for e in read_po(po_path)
             if e.msgctxt == other_texts.PAGE_CONTEXT and e.msgstr and not e.obsolete and "fuzzy" not in e.flags}
+
+
+def joined(key, text, english):
+    form = JOINED.get(key, "%s / %s")
+    return text if form is None or english == text else form % (text, english)
 
 
 def page_words(po_dir, root):
@@ -39,8 +47,7 @@ def page_words(po_dir, root):
         translated = translations(os.path.join(po_dir, code + ".po"))
         words[code] = {key: translated.get(text, text) for key, text in original.items()}
     beside = words.get(BESIDE_ORIGINAL, {})
-    words[ORIGINAL] = {key: text if beside.get(key, text) == text else "%s / %s" % (text, beside[key])
-                       for key, text in original.items()}
+    words[ORIGINAL] = {key: joined(key, text, beside.get(key, text)) for key, text in original.items()}
     return words
 
 

@@ -82,7 +82,8 @@ export async function launchOverPipe(extraArgs = []) {
         async close() {
             child.kill();
             await new Promise((resolve) => child.once('exit', resolve));
-            await rm(profile, {recursive: true, force: true});
+            // Chromium's helper processes may still be writing the profile for a moment after it exits.
+            await rm(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
         },
     };
 }
