@@ -13,11 +13,8 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -52,22 +49,21 @@ int main(int argc, char** argv)
         return rinne::reportReplay(*recording, rt::replayHeadless(*recording, rinne::gameScreens()));
 
     const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv, options.scale);
-    const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
     qthost::QtProgram<rt::SeededRandom> game(
-        rinne::gameScreens(), speed, [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
+        rinne::gameScreens(), files.speed, [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
         options.seed);
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (options.exitAfterFirstPaint)
         app->installEventFilter(&quitAfterFirstPaint);
     if (recording) {
-        qthost::ReplayDriver driver(game.host, *recording, speed);
+        qthost::ReplayDriver driver(game.host, *recording, files.speed);
         driver.start();
         app->exec();
         return rinne::reportReplay(*recording, driver.outcome());
     }
     game.manager.setLanguage(*options.language);
     game.manager.setJournal(files.journal.get());
-    game.manager.start("maintitle");
+    game.manager.start(rinne::firstScreen);
     const int status = app->exec();
     game.manager.setJournal(nullptr);
     return status;

@@ -2,6 +2,7 @@
 
 #include "runtime/check.h"
 #include "runtime/conversions.h"
+#include "runtime/game_speed.h"
 
 #include <cstdio>
 #include <string>
@@ -73,8 +74,8 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode)
             options.seed = seed;
         } else if (arg == "--speed") {
             double speed = 0;
-            if (!rt::parseNumber(argv[++i], speed) || speed < 1.0 || speed > 100.0)
-                return refuse(std::string("--speed takes a number from 1 to 100, not '") + argv[i] + "'");
+            if (!rt::parseNumber(argv[++i], speed) || !rt::GameSpeed::allows(speed))
+                return refuse("--speed takes a number from " + rt::GameSpeed::range() + ", not '" + argv[i] + "'");
             options.speed = speed;
         } else if (arg == "--lang") {
             options.language = rt::findLanguage(argv[++i]);

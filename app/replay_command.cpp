@@ -45,10 +45,11 @@ bool openRunFiles(Options& options, std::uint64_t chosenSeed, RunFiles& files)
             return false;
         options.seed = files.recording->seed;
     }
+    files.speed = options.speed.value_or(files.recording ? files.recording->speed : rt::GameSpeed::slowest);
     if (options.recordPath) {
         if (!options.seed)
             options.seed = chosenSeed;
-        files.journal = rt::JournalFile::open(options.recordPath, *options.seed, options.speed.value_or(1.0),
+        files.journal = rt::JournalFile::open(options.recordPath, *options.seed, files.speed,
                                               options.language ? *options.language : rt::japanese());
         if (!files.journal) {
             rt::printError("cannot write %s: %s", options.recordPath, std::strerror(errno));

@@ -18,12 +18,12 @@ namespace rinne {
 namespace {
 // A screen class declares its exits (S::exits()) where its hand-overs are written; the picture library
 // is never shown and hands over to nothing.
-template <class S> rt::ScreenEntry entry(const char* name)
+template <class S> rt::ScreenEntry entry(const char* name, rt::ScreenKind kind)
 {
     std::vector<std::string> exits;
     if constexpr (requires { S::exits(); })
         exits = S::exits();
-    return {name, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); },
+    return {name, kind, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); },
             std::move(exits)};
 }
 } // namespace
@@ -31,9 +31,9 @@ template <class S> rt::ScreenEntry entry(const char* name)
 std::vector<rt::ScreenEntry> gameScreens()
 {
     return {
-        entry<Maintitle>("maintitle"),
-        entry<Warpzone>("warpzone"),
-        entry<PictureLibrary>("sozai"),
+        entry<Maintitle>(firstScreen, rt::ScreenKind::Menu),
+        entry<Warpzone>("warpzone", rt::ScreenKind::Menu),
+        entry<PictureLibrary>("sozai", rt::ScreenKind::Library),
         storyScreen("mesarea1"),
         storyScreen("mesarea2"),
         storyScreen("mesarea3"),
@@ -46,13 +46,13 @@ std::vector<rt::ScreenEntry> gameScreens()
         storyScreen("mesareaepi3"),
         storyScreen("gameover"),
         storyScreen("gameover2"),
-        entry<Ninepazzle>("ninepazzle"),
-        entry<Slotmashine>("slotmashine"),
-        entry<Keysearch2>("keysearch2"),
-        entry<Manasugo>("manasugo"),
-        entry<Movemove>("movemove"),
-        entry<Purasufight>("purasufight"),
-        entry<Bossbuttle>("bossbuttle"),
+        entry<Ninepazzle>("ninepazzle", rt::ScreenKind::Game),
+        entry<Slotmashine>("slotmashine", rt::ScreenKind::Game),
+        entry<Keysearch2>("keysearch2", rt::ScreenKind::Game),
+        entry<Manasugo>("manasugo", rt::ScreenKind::Game),
+        entry<Movemove>("movemove", rt::ScreenKind::Game),
+        entry<Purasufight>("purasufight", rt::ScreenKind::Game),
+        entry<Bossbuttle>("bossbuttle", rt::ScreenKind::Game),
     };
 }
 

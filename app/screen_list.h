@@ -6,5 +6,10 @@
 #include <vector>
 
 namespace rinne {
+
 std::vector<rt::ScreenEntry> gameScreens();
-}
+
+// Where every run starts, on every host: the title.
+inline constexpr const char* firstScreen = "maintitle";
+
+} // namespace rinne

@@ -16,9 +16,10 @@ Control::Control(Screen& screen, ControlKind kind, std::string name, int index)
 {
 }
 
-std::string Control::displayName() const
+std::string Control::displayName(std::string_view name, int index)
 {
-    return m_index == notAnArray ? m_name : m_name + "(" + std::to_string(m_index) + ")";
+    std::string shown(name);
+    return index == notAnArray ? shown : shown + "(" + std::to_string(index) + ")";
 }
 
 void Control::setVisible(bool visible)

@@ -32,7 +32,9 @@ public:
     const std::string& name() const { return m_name; }
     int index() const { return m_index; }
     Screen& screen() const { return m_screen; }
-    std::string displayName() const; // "meslabel1(3)"
+    std::string displayName() const { return displayName(m_name, m_index); } // "meslabel1(3)"
+    // How a control is named in messages and recordings: its name, and its index in its array.
+    static std::string displayName(std::string_view name, int index);
 
     bool visible() const { return m_visible; }
     void setVisible(bool visible);

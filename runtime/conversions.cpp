@@ -95,7 +95,7 @@ std::int32_t Mod(double a, double b)
     const auto left = static_cast<std::int64_t>(roundHalfEven(a));
     const auto right = static_cast<std::int64_t>(roundHalfEven(b));
     RT_CHECK(right != 0, "division by zero in Mod");
-    return static_cast<std::int32_t>(left % right); // C++ truncates toward zero, as Basic does
+    return static_cast<std::int32_t>(left % right); // truncates toward zero: the sign of a
 }
 
 std::int32_t Len(std::string_view text)

@@ -1,8 +1,9 @@
 #pragma once
-// The game keeps its numbers as label captions and does its arithmetic by rules of its own, which
-// the recorded runs and the tables depend on: Basic-style rounding, flooring and remainders, and string
-// functions that count UTF-16 code units. Captions are held as UTF-8; every character the game uses lies in the
-// Basic Multilingual Plane, so one code point is one code unit.
+// The game keeps its numbers as label captions and does its arithmetic by rules of its own, which the
+// recorded runs and the rule tables depend on: a number stored in a whole-number variable rounds halves
+// to even, a draw floors, a remainder keeps the sign of what was divided, and the string functions count
+// characters from 1, not bytes. Captions are held as UTF-8; every character the game uses lies in
+// Unicode's Basic Multilingual Plane, one to three bytes each.
 
 #include <charconv>
 #include <cstdint>

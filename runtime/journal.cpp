@@ -67,10 +67,8 @@ std::string journalLine(const JournalEvent& event)
         line += ' ' + event.screen + ' ';
         if (event.control.empty())
             line += '-';
-        else if (event.index == notAnArray)
-            line += event.control;
         else
-            line += event.control + '(' + std::to_string(event.index) + ')';
+            line += Control::displayName(event.control, event.index);
         break;
     case JournalKind::Box:
         line += ' ' + event.screen + ' ';

@@ -2,7 +2,6 @@
 
 #include "runtime/check.h"
 
-#include <cstdio>
 #include <unordered_map>
 
 namespace rt {

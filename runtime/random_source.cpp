@@ -3,8 +3,6 @@
 #include "runtime/check.h"
 #include "runtime/conversions.h"
 
-#include <string>
-
 namespace rt {
 
 std::int32_t RandomSource::draw(std::int32_t n)

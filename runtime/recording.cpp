@@ -1,14 +1,13 @@
 #include "runtime/recording.h"
 
 #include "runtime/conversions.h"
+#include "runtime/game_speed.h"
 #include "runtime/random_source.h"
 #include "runtime/screen.h"
 #include "runtime/ui_host.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 namespace rt {
 namespace {
@@ -185,9 +184,9 @@ private:
             const auto name = fields.word();
             const auto speed = fields.word();
             double value = 0;
-            if (!name || *name != "speed" || !speed || !parseRecorded(*speed, value) || !(value >= 1.0 && value <= 100.0) ||
+            if (!name || *name != "speed" || !speed || !parseRecorded(*speed, value) || !GameSpeed::allows(value) ||
                 !fields.atEnd())
-                return "expected 'speed F' with F from 1 to 100";
+                return "expected 'speed F' with F from " + GameSpeed::range();
             m_recording.speed = value;
             return {};
         }

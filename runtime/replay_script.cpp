@@ -18,9 +18,7 @@ std::string describe(const JournalEvent& event)
     case JournalKind::Click:
     case JournalKind::DblClick:
         what += " on " + event.screen + ' ' +
-                (event.control.empty() ? std::string("(the window)")
-                 : event.index == notAnArray ? event.control
-                                             : event.control + '(' + std::to_string(event.index) + ')');
+                (event.control.empty() ? std::string("(the window)") : Control::displayName(event.control, event.index));
         break;
     case JournalKind::Box:
         what = "box \"" + event.title + "\" from " + event.screen;
@@ -32,8 +30,7 @@ std::string describe(const JournalEvent& event)
         what += ' ' + event.screen;
         break;
     case JournalKind::Tick:
-        what = "tick of " + event.screen + ' ' +
-               (event.index == notAnArray ? event.control : event.control + '(' + std::to_string(event.index) + ')');
+        what = "tick of " + event.screen + ' ' + Control::displayName(event.control, event.index);
         break;
     case JournalKind::BoxClosed:
         what = "box closed";

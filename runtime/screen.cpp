@@ -7,8 +7,6 @@
 #include "runtime/spoken_words.h"
 #include "runtime/ui_host.h"
 
-#include <cstdio>
-
 namespace rt {
 namespace {
 

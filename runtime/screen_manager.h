@@ -28,8 +28,18 @@ class RandomSource;
 class Journal;
 enum class JournalKind;
 
+// What a screen is to the run, for whatever walks the screens by kind (the benchmarks, the tests).
+enum class ScreenKind {
+    Menu,    // the title and the area select: buttons that choose where a run goes
+    Story,   // a message screen that hands over through its final button
+    Game,    // a mini-game: it hands over when cleared, or at time-up
+    End,     // a message screen that ends the run on its picture, with no way on
+    Library, // never shown: the pictures and colours the games copy
+};
+
 struct ScreenEntry {
     std::string name;
+    ScreenKind kind;
     std::function<std::unique_ptr<Screen>(ScreenManager&)> make;
     // The screens this one hands over to, and no others. The Qt host decodes their pictures ahead; the
     // soak and the benchmarks walk them; tests/flow plays every hand-over and holds the list to it.

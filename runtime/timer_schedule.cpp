@@ -3,8 +3,6 @@
 #include "runtime/controls.h"
 #include "runtime/screen.h"
 
-#include <algorithm>
-
 namespace rt {
 
 std::int64_t dueAfterTick(std::int64_t dueMs, std::int64_t intervalMs, std::int64_t deliveredMs,

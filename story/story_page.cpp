@@ -2,8 +2,6 @@
 
 #include "runtime/check.h"
 
-#include <cstdio>
-
 namespace rinne {
 namespace {
 

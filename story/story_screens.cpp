@@ -3,7 +3,6 @@
 #include "runtime/check.h"
 #include "story/story_text.h"
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -126,7 +125,9 @@ rt::ScreenEntry storyScreen(const char* name)
     std::vector<std::string> exits;
     if (*design.nextScreen != '\0')
         exits.push_back(design.nextScreen);
-    return {name,
+    // A message screen with no final button ends the run on its picture.
+    const rt::ScreenKind kind = exits.empty() ? rt::ScreenKind::End : rt::ScreenKind::Story;
+    return {name, kind,
             [&design, texts](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
                 return std::make_unique<MessageScreen>(manager, design, texts->in(manager.language()));
             },

@@ -14,6 +14,8 @@ packages=(
     # The translations' checks: msgfmt validates every catalogue, and translate-toolkit's pofilter runs
     # the checks a localisation project runs over a translation.
     gettext translate-toolkit
+    # The layout check of the C++ (.clang-format).
+    clang-format
     # The install check (desktop entry and metainfo validators), the Debian package (dpkg-shlibdeps)
     # and Debian's own check of a package (lintian); a fresh Debian 12 to try the package in (debootstrap).
     desktop-file-utils appstream dpkg-dev file lintian debootstrap

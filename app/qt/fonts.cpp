@@ -8,8 +8,6 @@
 #include <QFontInfo>
 #include <QResource>
 
-#include <cstdio>
-
 namespace qthost {
 
 // Ume P Gothic matches the design face's widths for every character the game uses; IPA P Gothic comes

@@ -2,7 +2,6 @@
 
 #include "app/qt/accessibility.h"
 #include "app/qt/widgets.h"
-#include "runtime/check.h"
 #include "runtime/pictures_ahead.h"
 #include "runtime/screen.h"
 
@@ -23,7 +22,6 @@ namespace qthost {
 
 QtHost::QtHost(double speed) : m_speed(speed)
 {
-    RT_CHECK(speed >= 1.0 && speed <= 100.0, "speed is 1 to 100");
     m_clock.start();
     // Coarse timers drift by a quarter of a second over three minutes; the clock must not.
     m_wakeTimer.setTimerType(Qt::PreciseTimer);
@@ -281,7 +279,7 @@ std::int64_t QtHost::nowMs() const
 {
     if (m_replayClock)
         return m_replayClock();
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(m_clock.nsecsElapsed()) * m_speed / 1e6));
+    return m_speed.gameMs(static_cast<double>(m_clock.nsecsElapsed()) / 1e6);
 }
 
 void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
@@ -295,7 +293,7 @@ void QtHost::scheduleWake(std::optional<std::int64_t> dueMs)
         m_wakeTimer.stop();
         return;
     }
-    const double waitMs = std::max(0.0, static_cast<double>(*dueMs - nowMs()) / m_speed);
+    const double waitMs = std::max(0.0, m_speed.realMs(static_cast<double>(*dueMs - nowMs())));
     m_wakeTimer.start(static_cast<int>(std::ceil(waitMs)));
 }
 

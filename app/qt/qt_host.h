@@ -4,6 +4,7 @@
 // precise single-shot QTimer aimed at the next due tick, so the process sleeps while nothing is due.
 
 #include "app/qt/picture_cache.h"
+#include "runtime/game_speed.h"
 #include "runtime/screen_manager.h"
 #include "runtime/ui_host.h"
 
@@ -78,7 +79,7 @@ private:
     QPoint placementCentre() const;
 
     rt::ScreenManager* m_manager = nullptr;
-    double m_speed;
+    rt::GameSpeed m_speed;
     QElapsedTimer m_clock;
     QTimer m_wakeTimer;
     std::optional<std::int64_t> m_scheduledDue;

@@ -14,7 +14,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, std::optio
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setApplicationName(QStringLiteral("rinne-rescue"));
-    app->setDesktopFileName(QStringLiteral("io.github.rinnerescue.RinneRescue"));
+    app->setDesktopFileName(QStringLiteral(RINNE_APP_ID));
     app->setQuitOnLastWindowClosed(false);
     installGameFonts();
     return app;

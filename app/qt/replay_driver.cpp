@@ -87,7 +87,7 @@ void ReplayDriver::step()
         const rt::ReplayStep next = m_script.nextStep();
         if (next.action == rt::ReplayStep::Action::Stop)
             break;
-        const double dueMs = static_cast<double>(next.ms - m_originMs) / m_speed;
+        const double dueMs = m_speed.realMs(static_cast<double>(next.ms - m_originMs));
         const double waitMs = dueMs - static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
         if (waitMs > 0) {
             m_timer.start(static_cast<int>(std::ceil(waitMs)));

@@ -5,6 +5,7 @@
 // the application's event loop is told to exit (status 0, or 3 on a divergence).
 
 #include "app/qt/qt_host.h"
+#include "runtime/game_speed.h"
 #include "runtime/recording.h"
 #include "runtime/replay_script.h"
 
@@ -41,7 +42,7 @@ private:
 
     QtHost& m_host;
     rt::ReplayScript m_script;
-    double m_speed;
+    rt::GameSpeed m_speed;
     QElapsedTimer m_clock;
     QTimer m_timer;
     std::int64_t m_gameMs = 0;

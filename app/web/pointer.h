@@ -8,7 +8,6 @@
 
 #include "runtime/screen_manager.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace webhost {

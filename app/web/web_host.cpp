@@ -1,6 +1,5 @@
 #include "app/web/web_host.h"
 
-#include "runtime/check.h"
 #include "runtime/screen.h"
 
 #include <emscripten.h>
@@ -23,10 +22,7 @@ int rgbOf(const rt::Colour& colour)
 
 } // namespace
 
-WebHost::WebHost(double speed) : m_speed(speed), m_originMs(emscripten_get_now())
-{
-    RT_CHECK(speed >= 1.0 && speed <= 100.0, "speed is 1 to 100");
-}
+WebHost::WebHost(double speed) : m_speed(speed), m_originMs(emscripten_get_now()) {}
 
 WebHost::~WebHost() = default;
 
@@ -45,7 +41,7 @@ std::int64_t WebHost::nowMs() const
 {
     if (m_script)
         return m_replayMs;
-    return static_cast<std::int64_t>(std::floor(realMs() * m_speed));
+    return m_speed.gameMs(realMs());
 }
 
 void WebHost::run()
@@ -75,7 +71,7 @@ void WebHost::playerLoop(const bool& done)
             m_manager->runDueTimers();
             continue;
         }
-        page::waitForInput(due ? std::ceil(static_cast<double>(*due - nowMs()) / m_speed) : -1.0);
+        page::waitForInput(due ? std::ceil(m_speed.realMs(static_cast<double>(*due - nowMs()))) : -1.0);
     }
 }
 
@@ -120,7 +116,7 @@ void WebHost::replayLoop(const bool& done)
             m_stopped = true;
             return;
         }
-        const double waitMs = static_cast<double>(next.ms - m_replayOriginMs) / m_speed - realMs();
+        const double waitMs = m_speed.realMs(static_cast<double>(next.ms - m_replayOriginMs)) - realMs();
         if (waitMs > 0) {
             page::waitForInput(std::ceil(waitMs));
             while (page::takeInput().kind != page::Input::Kind::None) {

@@ -7,6 +7,7 @@
 
 #include "app/web/page_bridge.h"
 #include "app/web/pointer.h"
+#include "runtime/game_speed.h"
 #include "runtime/recording.h"
 #include "runtime/replay_script.h"
 #include "runtime/screen_manager.h"
@@ -53,7 +54,7 @@ private:
 
     rt::ScreenManager* m_manager = nullptr;
     std::unique_ptr<Pointer> m_pointer;
-    double m_speed;
+    rt::GameSpeed m_speed;
     double m_originMs;
     bool m_stopped = false;
     int m_nextId = 1;

@@ -61,8 +61,7 @@ int play(int argc, char** argv)
         return 2;
     const std::optional<rt::Recording>& recording = files.recording;
 
-    const double speed = options.speed.value_or(recording ? recording->speed : 1.0);
-    webhost::WebHost host(speed);
+    webhost::WebHost host(files.speed);
     rt::SeededRandom random(wallClockMs, options.seed);
     rt::ScreenManager manager(host, random, rinne::gameScreens());
     host.attach(manager);
@@ -72,7 +71,7 @@ int play(int argc, char** argv)
     if (recording)
         return rinne::reportReplay(*recording, host.replay(*recording));
     manager.setJournal(files.journal.get());
-    manager.start("maintitle");
+    manager.start(rinne::firstScreen);
     host.run();
     manager.setJournal(nullptr);
     return 0;

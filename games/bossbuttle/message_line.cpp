@@ -3,8 +3,6 @@
 #include "runtime/screen.h"
 #include "runtime/timer_chain.h"
 
-#include <utility>
-
 namespace rinne::boss {
 
 namespace {

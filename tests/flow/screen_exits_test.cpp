@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,6 +95,34 @@ TEST(ScreenExits, EveryHandOverAPlayerCanMakeIsDeclaredAndEveryDeclaredExitIsTak
     }
     for (const auto& [from, to] : declared) {
         EXPECT_TRUE(handOvers.seen.count({from, to})) << from << " declares " << to << ", which no play reaches";
+    }
+}
+
+// The benchmarks and the test players go by an entry's kind: a story screen has its one final button, a
+// game its clear and at most one time-up, which ends the run; an end and the library lead nowhere.
+TEST(ScreenExits, EachScreenLeadsWhereItsKindDoes)
+{
+    using Kind = rt::ScreenKind;
+    std::map<std::string, Kind> kinds;
+    for (const rt::ScreenEntry& entry : rinne::gameScreens())
+        kinds[entry.name] = entry.kind;
+    EXPECT_EQ(kinds.at(rinne::firstScreen), Kind::Menu);
+    for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
+        SCOPED_TRACE(entry.name);
+        std::vector<Kind> leadsTo;
+        for (const std::string& exit : entry.exits)
+            leadsTo.push_back(kinds.at(exit));
+        const auto ends = std::count(leadsTo.begin(), leadsTo.end(), Kind::End);
+        switch (entry.kind) {
+        case Kind::Menu: EXPECT_FALSE(leadsTo.empty()); break;
+        case Kind::Story: EXPECT_EQ(leadsTo.size(), 1u); break;
+        case Kind::Game:
+            EXPECT_LE(ends, 1);
+            EXPECT_EQ(leadsTo.size() - static_cast<std::size_t>(ends), 1u) << "one clear";
+            break;
+        case Kind::End:
+        case Kind::Library: EXPECT_TRUE(leadsTo.empty()); break;
+        }
     }
 }
 

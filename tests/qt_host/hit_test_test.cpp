@@ -24,7 +24,7 @@ struct ClickLog : Journal {
     void record(const JournalEvent& event) override
     {
         if (event.kind == JournalKind::Click)
-            clicks.push_back(event.control + (event.index == notAnArray ? "" : "(" + std::to_string(event.index) + ")"));
+            clicks.push_back(Control::displayName(event.control, event.index));
     }
     std::vector<std::string> clicks;
 };

@@ -8,6 +8,7 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
+#include "runtime/game_speed.h"
 #include "story/story_screens.h"
 #include "support/qt_game.h"
 
@@ -110,7 +111,7 @@ class StoryScreenRendering : public testing::TestWithParam<std::string> {};
 
 TEST_P(StoryScreenRendering, EveryPageEndLooksAsThePlainLabelsDrewIt)
 {
-    QtGame game(rinne::gameScreens(), 100.0);
+    QtGame game(rinne::gameScreens(), rt::GameSpeed::fastest);
     game.manager.start(GetParam());
     rt::Screen& story = *game.manager.loaded(GetParam());
     for (int page = 1;; ++page) {

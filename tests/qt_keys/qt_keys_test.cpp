@@ -6,6 +6,7 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
+#include "runtime/game_speed.h"
 #include "support/qt_game.h"
 #include "support/qt_key_player.h"
 #include "support/shortest_solve.h"
@@ -95,7 +96,7 @@ std::string treeText(QWidget& window)
 
 TEST(QtKeys, FromTheTitleThroughTheStoryAndThePuzzleByKeysAlone)
 {
-    QtGame game(rinne::gameScreens(), 100.0);
+    QtGame game(rinne::gameScreens(), rt::GameSpeed::fastest);
     game.manager.start("maintitle");
     KeyPlayer player{game};
     ASSERT_TRUE(game.waitFor([&] { return game.windowOf("maintitle")->isExposed(); }));

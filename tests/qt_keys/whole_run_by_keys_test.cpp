@@ -6,6 +6,7 @@
 #include "app/qt/replay_driver.h"
 #include "app/screen_list.h"
 #include "replay/recorded_run.h"
+#include "runtime/game_speed.h"
 #include "runtime/random_source.h"
 #include "support/qt_game.h"
 #include "support/qt_key_player.h"
@@ -23,7 +24,7 @@ using namespace rt;
 TEST(QtKeysWholeRun, TheRecordedRunPlayedByKeysInTheWindowsGoesAsRecorded)
 {
     constexpr std::uint64_t seed = 3;
-    constexpr double speed = 100.0;
+    constexpr double speed = rt::GameSpeed::fastest;
     const replay_testing::RecordedRun run = replay_testing::recordScriptedRun(seed, replay_testing::RunLength::Whole);
     const auto parsed = replay_testing::parse(run.text);
     ASSERT_TRUE(std::holds_alternative<Recording>(parsed));

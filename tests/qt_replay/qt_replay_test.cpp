@@ -6,6 +6,7 @@
 #include "app/qt/replay_driver.h"
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
+#include "runtime/game_speed.h"
 #include "runtime/journal.h"
 #include "runtime/random_source.h"
 #include "runtime/recording.h"
@@ -162,7 +163,7 @@ TEST(QtRecording, ARunPlayedInTheWindowsReplaysHeadlessAndInTheWindowsToTheSameE
     int status = -1;
     ReplayOutcome shown;
     {
-        qthost::ReplayDriver driver(game.host, recording, 100.0);
+        qthost::ReplayDriver driver(game.host, recording, rt::GameSpeed::fastest);
         driver.start();
         status = application().exec();
         shown = driver.outcome();

@@ -8,6 +8,7 @@
 #include "app/qt/widgets.h"
 #include "app/screen_list.h"
 #include "replay/recorded_run.h"
+#include "runtime/game_speed.h"
 #include "runtime/random_source.h"
 #include "runtime/sim/headless_replay.h"
 #include "support/qt_game.h"
@@ -24,7 +25,7 @@
 namespace {
 using namespace rt;
 
-constexpr double fastest = 100.0;
+constexpr double fastest = rt::GameSpeed::fastest;
 constexpr std::uint64_t seed = 3;
 
 TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)

@@ -22,7 +22,7 @@ TEST(Conversions, CaptionsRoundTripThroughNumbers)
         EXPECT_EQ(numberText(textNumber(c.caption) + c.delta), c.expected) << c.caption;
 }
 
-TEST(Conversions, BasicRoundingFlooringAndRemainders)
+TEST(Conversions, RoundsHalvesToEvenFloorsAndKeepsTheDividendsSignInRemainders)
 {
     EXPECT_EQ(CInt(2.5), 2);
     EXPECT_EQ(CInt(3.5), 4);

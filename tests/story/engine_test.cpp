@@ -241,7 +241,7 @@ TEST(MessageEngine, AFullPageEndsAfterItsTwelfthLineAndKeepsThatLinesPause)
     for (int i = 0; i < 14; ++i)
         text->lines.push_back({"行" + std::to_string(i), i == 11, i == 13});
     std::vector<ScreenEntry> screens = gameScreens();
-    screens.push_back({"fixture", [text](ScreenManager& m) -> std::unique_ptr<Screen> {
+    screens.push_back({"fixture", ScreenKind::Story, [text](ScreenManager& m) -> std::unique_ptr<Screen> {
                            return std::make_unique<MessageScreen>(m, design, text);
                        }});
     Simulation sim(std::move(screens));

@@ -13,9 +13,16 @@ using rinne::gameScreens;
 using testing_support::clickThroughText;
 using testing_support::playStoryScreen;
 
-const std::vector<std::string> messageScreens = {"mesarea1", "mesarea2", "mesarea3", "mesarea4",
-                                                 "mesarea5", "mesarea6", "mesarea7", "mesareaepi1",
-                                                 "mesareaepi2", "mesareaepi3", "gameover", "gameover2"};
+// Every message screen: the story screens and the ends.
+std::vector<std::string> messageScreens()
+{
+    std::vector<std::string> names;
+    for (const ScreenEntry& entry : gameScreens()) {
+        if (entry.kind == ScreenKind::Story || entry.kind == ScreenKind::End)
+            names.push_back(entry.name);
+    }
+    return names;
+}
 
 TEST(StoryFlow, FromTheTitleToTheFirstRoomByClicksAlone)
 {
@@ -51,7 +58,7 @@ TEST(StoryFlow, TheEpiloguesLeadToTheEndCard)
 
 TEST(StoryFlow, ClosingAStoryWindowEndsTheProgram)
 {
-    for (const std::string& screen : messageScreens) {
+    for (const std::string& screen : messageScreens()) {
         Simulation sim(gameScreens());
         sim.start(screen);
         sim.advance(1000); // mid-line

@@ -11,8 +11,7 @@
 // are closed after the simulation's message-box delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
-
-#include <gtest/gtest.h>
+#include "support/play_until_left.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,18 +28,7 @@ enum class BossResult { Won, TimeUp };
 inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes, std::int64_t reactionMs = 300)
 {
     bool bossBraced = false;
-    // The clock never holds more than thirty minutes and stops only for the finisher, which wins: an
-    // hour of game time is more than any battle can last.
-    const std::int64_t giveUpAt = sim.now() + 3'600'000;
-    while (sim.now() < giveUpAt) {
-        if (sim.isVisible("gameover2"))
-            return BossResult::TimeUp;
-        if (sim.isVisible("mesareaepi1"))
-            return BossResult::Won;
-        if (!sim.isVisible("bossbuttle")) {
-            ADD_FAILURE() << "the boss battle left for neither the epilogue nor the game-over screen";
-            return BossResult::TimeUp;
-        }
+    const std::string left = playUntilLeft(sim, "bossbuttle", [&]() -> std::int64_t {
         rt::Screen& battle = sim.screen("bossbuttle");
         // Each line stays 1.5 s, so a player who looks more often than that sees them all, in the
         // language the game is played in.
@@ -51,7 +39,7 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
             bossBraced = false;
         if (battle.button("Command5").visible()) {
             sim.click("bossbuttle", "Command5");
-            continue;
+            return 0;
         }
         if (battle.button("Command1").visible()) {
             const char* command = "Command3"; // guard
@@ -59,10 +47,9 @@ inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::
                 command = battle.label("pow").number() >= 12 ? "Command4" : "Command1"; // strike, or charge
             sim.click("bossbuttle", command);
         }
-        sim.advance(std::max<std::int64_t>(reactionMs, 1));
-    }
-    ADD_FAILURE() << "the boss battle never ended";
-    return BossResult::TimeUp;
+        return std::max<std::int64_t>(reactionMs, 1);
+    });
+    return leftCleared(sim, left) ? BossResult::Won : BossResult::TimeUp;
 }
 
 } // namespace testing_support

@@ -12,11 +12,11 @@
 
 #include "runtime/sim/simulation.h"
 #include "support/library_pictures.h"
-
-#include <gtest/gtest.h>
+#include "support/play_until_left.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace testing_support {
 
@@ -29,22 +29,11 @@ enum class KeySearchResult { Cleared, TimeUp };
 inline KeySearchResult playKeySearch(rt::Simulation& sim, std::int64_t reactionMs = 300)
 {
     constexpr int boxCount = 36;
-    // The clock never holds more than thirty minutes and stops only for the win, 1.5 s before the
-    // button: an hour of game time is more than any stage can last.
-    const std::int64_t giveUpAt = sim.now() + 3'600'000;
-    while (sim.now() < giveUpAt) {
-        if (sim.isVisible("gameover"))
-            return KeySearchResult::TimeUp;
-        if (sim.isVisible("manasugo"))
-            return KeySearchResult::Cleared;
-        if (!sim.isVisible("keysearch2")) {
-            ADD_FAILURE() << "the key search left for neither the sugoroku nor the game-over screen";
-            return KeySearchResult::TimeUp;
-        }
+    const std::string left = playUntilLeft(sim, "keysearch2", [&]() -> std::int64_t {
         rt::Screen& game = sim.screen("keysearch2");
         if (game.button("Command1").visible()) {
             sim.click("keysearch2", "Command1");
-            continue;
+            return 0;
         }
         const rt::Picture closedBox = libraryPicture("Image1");
         const rt::Picture bomb = libraryPicture("keypanel", 2);
@@ -63,10 +52,9 @@ inline KeySearchResult playKeySearch(rt::Simulation& sim, std::int64_t reactionM
         }
         if (!busy && nextBox >= 0)
             sim.click("keysearch2", "keyinbox", nextBox);
-        sim.advance(std::max<std::int64_t>(reactionMs, 1));
-    }
-    ADD_FAILURE() << "the key search never ended";
-    return KeySearchResult::TimeUp;
+        return std::max<std::int64_t>(reactionMs, 1);
+    });
+    return leftCleared(sim, left) ? KeySearchResult::Cleared : KeySearchResult::TimeUp;
 }
 
 } // namespace testing_support

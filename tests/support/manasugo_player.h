@@ -16,6 +16,7 @@
 
 #include "runtime/sim/simulation.h"
 #include "support/library_pictures.h"
+#include "support/play_until_left.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -46,23 +48,12 @@ inline int sugorokuPercentUnderPiece(rt::Simulation& sim)
 // `reactionMs` is how long the player takes to see that a button is up and click it.
 inline SugorokuResult playSugoroku(rt::Simulation& sim, std::int64_t reactionMs = 300)
 {
-    // The clock never holds more than thirty minutes and stops for good once the key is won: an hour of
-    // game time is more than any board can last.
-    const std::int64_t giveUpAt = sim.now() + 3'600'000;
-    while (sim.now() < giveUpAt) {
-        if (sim.isVisible("gameover"))
-            return SugorokuResult::TimeUp;
-        if (sim.isVisible("mesarea5"))
-            return SugorokuResult::Cleared;
-        if (!sim.isVisible("manasugo")) {
-            ADD_FAILURE() << "the sugoroku left for neither mesarea5 nor the game-over screen";
-            return SugorokuResult::TimeUp;
-        }
+    const std::string left = playUntilLeft(sim, "manasugo", [&]() -> std::int64_t {
         rt::Screen& board = sim.screen("manasugo");
         const rt::CommandButton& keyButton = board.button("Command3");
         if (keyButton.visible() && keyButton.isEnabled()) {
             sim.click("manasugo", "Command3");
-            continue;
+            return 0;
         }
         const rt::CommandButton& diceroll = board.button("Command1");
         const rt::CommandButton& challenge = board.button("Command2");
@@ -70,14 +61,13 @@ inline SugorokuResult playSugoroku(rt::Simulation& sim, std::int64_t reactionMs 
             const int percent = sugorokuPercentUnderPiece(sim);
             if (percent < 0) {
                 ADD_FAILURE() << "the square under the piece shows no square picture of the library";
-                return SugorokuResult::TimeUp;
+                return stopPlaying;
             }
             sim.click("manasugo", percent >= sugorokuChallengeFromPercent ? "Command2" : "Command1");
         }
-        sim.advance(std::max<std::int64_t>(reactionMs, 1));
-    }
-    ADD_FAILURE() << "the sugoroku never ended";
-    return SugorokuResult::TimeUp;
+        return std::max<std::int64_t>(reactionMs, 1);
+    });
+    return leftCleared(sim, left) ? SugorokuResult::Cleared : SugorokuResult::TimeUp;
 }
 
 } // namespace testing_support

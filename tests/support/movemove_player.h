@@ -15,6 +15,7 @@
 
 #include "runtime/sim/simulation.h"
 #include "support/library_pictures.h"
+#include "support/play_until_left.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -107,21 +109,7 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
     constexpr int noPick = -1;
     int pickedCatAt = noPick; // a plain int: GCC 12 misreads an optional<int> here as uninitialised
     std::optional<cat_guessing_detail::Window> window;
-    // The clock starts at 1288 s at most and does not stop before the continue button: a little more
-    // than that is more than any game can last.
-    const std::int64_t giveUpAt = sim.now() + 1'400'000;
-    while (sim.now() < giveUpAt) {
-        if (sim.isVisible("gameover"))
-            return CatGuessingResult::TimeUp;
-        if (sim.isVisible("mesarea6")) {
-            if (!clickedContinue)
-                ADD_FAILURE() << "mesarea6 came up before the continue button was clicked";
-            return CatGuessingResult::Cleared;
-        }
-        if (!sim.isVisible("movemove")) {
-            ADD_FAILURE() << "the cat guessing left for neither mesarea6 nor the game-over screen";
-            return CatGuessingResult::TimeUp;
-        }
+    const std::string left = playUntilLeft(sim, "movemove", [&]() -> std::int64_t {
         if (!window)
             window.emplace(sim);
 
@@ -131,37 +119,37 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
                 sim.click("movemove", "Command2");
                 clickedContinue = true;
             }
-            continue;
+            return 0;
         }
 
         if (window->choosing()) {
             if (!lastSeen) {
                 ADD_FAILURE() << "the ここへ buttons came up at " << sim.now() << " ms before any board was shown";
-                return CatGuessingResult::TimeUp;
+                return stopPlaying;
             }
             const Board answer = *lastSeen;
             const auto cat = std::find(answer.begin(), answer.end(), true);
             if (cat == answer.end()) {
                 ADD_FAILURE() << "the last board before the cells were covered held no cat";
-                return CatGuessingResult::TimeUp;
+                return stopPlaying;
             }
             const int cell = static_cast<int>(cat - answer.begin());
             sim.advance(reaction);
             if (!sim.isVisible("movemove") || !window->choiceShown(cell))
-                continue;
+                return 0;
             sim.click("movemove", "idou", cell);
             if (!window->okShown()) {
                 ADD_FAILURE() << "no ＯＫ after marking cell " << cell;
-                return CatGuessingResult::TimeUp;
+                return stopPlaying;
             }
             sim.advance(reaction);
             if (!sim.isVisible("movemove") || !window->okShown())
-                continue;
+                return 0;
             sim.click("movemove", "Command1");
             // The cells uncover as they were last drawn: the board the player kept.
             EXPECT_EQ(window->board(), answer) << "the uncovered board differs from the last one shown, at " << sim.now() << " ms";
             pickedCatAt = cell;
-            continue;
+            return 0;
         }
 
         // A cell seen holding a cat is a cat: no Bomb banner may follow.
@@ -172,10 +160,13 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
 
         if (const std::optional<Board> board = window->board())
             lastSeen = board;
-        sim.advance(lookEveryMs);
-    }
-    ADD_FAILURE() << "the cat guessing never ended";
-    return CatGuessingResult::TimeUp;
+        return lookEveryMs;
+    });
+    if (!leftCleared(sim, left))
+        return CatGuessingResult::TimeUp;
+    if (!clickedContinue)
+        ADD_FAILURE() << left << " came up before the continue button was clicked";
+    return CatGuessingResult::Cleared;
 }
 
 } // namespace testing_support

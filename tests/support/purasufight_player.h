@@ -13,6 +13,7 @@
 
 #include "runtime/sim/simulation.h"
 #include "support/bridge_driver.h"
+#include "support/play_until_left.h"
 
 #include <gtest/gtest.h>
 
@@ -33,24 +34,14 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
     // The sum the player keeps in mind, valid while she stands on `countedTo`.
     int lastDigit = 0;
     int countedTo = atStart;
-    // The clock never holds more than thirty minutes and stops at the goal: an hour of game time is
-    // more than any crossing can last.
-    const std::int64_t giveUpAt = sim.now() + 3'600'000;
-    for (; sim.now() < giveUpAt; sim.advance(std::max<std::int64_t>(reactionMs, 1))) {
-        if (sim.isVisible("gameover"))
-            return AdditionBridgeResult::TimeUp;
-        if (sim.isVisible("mesarea7"))
-            return AdditionBridgeResult::Cleared;
-        if (!sim.isVisible("purasufight")) {
-            ADD_FAILURE() << "the addition bridge left for neither mesarea7 nor the game-over screen";
-            return AdditionBridgeResult::TimeUp;
-        }
+    const std::int64_t reaction = std::max<std::int64_t>(reactionMs, 1);
+    const std::string left = playUntilLeft(sim, "purasufight", [&]() -> std::int64_t {
         rt::Screen& game = sim.screen("purasufight");
         if (game.image("Image3").visible())
-            continue; // the title card hides the bridge
+            return reaction; // the title card hides the bridge
         // A broken square: she lies on it until the fall brings her back to a new bridge.
         if (anySquareBroken(game))
-            continue;
+            return reaction;
         int place = heroinePlace(game);
         if (place == atStart) {
             lastDigit = 0;
@@ -65,7 +56,7 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
             }
         }
         if (place == nowhere || place == squareCount - 1)
-            continue; // the goal is reached; the hand-over comes by itself
+            return reaction; // the goal is reached; the hand-over comes by itself
         if (place != countedTo) {
             // Called mid-bridge: count what she has stepped on, from the ladder's square if she is past it.
             const int from = place >= ladderSquare ? ladderSquare : 0;
@@ -75,12 +66,12 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
             countedTo = place;
         }
         if (!keysShown(game))
-            continue;
+            return reaction;
         const int next = place + 1;
         const int digit = digitShown(game, next);
         if (digit < 1) {
             ADD_FAILURE() << "square " << next << " shows no digit";
-            return AdditionBridgeResult::TimeUp;
+            return stopPlaying;
         }
         const int key = (lastDigit + digit) % 10;
         sim.click("purasufight", "numbutton", key);
@@ -88,9 +79,9 @@ inline AdditionBridgeResult playAdditionBridge(rt::Simulation& sim, std::int64_t
             lastDigit = key;
             countedTo = next;
         }
-    }
-    ADD_FAILURE() << "the addition bridge never ended";
-    return AdditionBridgeResult::TimeUp;
+        return reaction;
+    });
+    return leftCleared(sim, left) ? AdditionBridgeResult::Cleared : AdditionBridgeResult::TimeUp;
 }
 
 } // namespace testing_support

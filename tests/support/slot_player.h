@@ -5,10 +5,10 @@
 // close after the simulation's message-box delay, which the caller decides.
 
 #include "runtime/sim/simulation.h"
-
-#include <gtest/gtest.h>
+#include "support/play_until_left.h"
 
 #include <cstdint>
+#include <string>
 
 namespace testing_support {
 
@@ -18,17 +18,7 @@ enum class SlotResult { Cleared, TimeUp };
 // `gameover` does.
 inline SlotResult playSlotMachine(rt::Simulation& sim, std::int64_t reactionMs = 300)
 {
-    // The clock holds at most thirty minutes: past an hour of game time something is stuck.
-    const std::int64_t giveUpAt = sim.now() + 3'600'000;
-    while (sim.now() < giveUpAt) {
-        if (sim.isVisible("gameover"))
-            return SlotResult::TimeUp;
-        if (sim.isVisible("mesarea4"))
-            return SlotResult::Cleared;
-        if (!sim.isVisible("slotmashine")) {
-            ADD_FAILURE() << "the slot machine left for neither mesarea4 nor gameover";
-            return SlotResult::TimeUp;
-        }
+    const std::string left = playUntilLeft(sim, "slotmashine", [&] {
         rt::Screen& slot = sim.screen("slotmashine");
         for (const char* button : {"Command1", "start_b", "stop_b"}) {
             if (slot.button(button).visible()) {
@@ -36,10 +26,9 @@ inline SlotResult playSlotMachine(rt::Simulation& sim, std::int64_t reactionMs =
                 break;
             }
         }
-        sim.advance(reactionMs);
-    }
-    ADD_FAILURE() << "the slot machine went on for an hour of game time";
-    return SlotResult::TimeUp;
+        return reactionMs;
+    });
+    return leftCleared(sim, left) ? SlotResult::Cleared : SlotResult::TimeUp;
 }
 
 } // namespace testing_support

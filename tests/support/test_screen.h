@@ -36,7 +36,7 @@ public:
 inline rt::ScreenEntry testEntry(std::string name, rt::Layout layout,
                                  std::function<void(TestScreen&)> wire = {})
 {
-    return {name, [name, layout, wire](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+    return {name, rt::ScreenKind::Game, [name, layout, wire](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
                 auto screen = std::make_unique<TestScreen>(manager, name, layout);
                 if (wire)
                     wire(*screen);

@@ -216,7 +216,8 @@ TEST(TimedGameClear, StopsOrKeepsTheClockAsDeclared)
         const bool stops = atClear == ClockAtClear::Stops;
         SCOPED_TRACE(stops ? "stops" : "keeps running");
         std::vector<ScreenEntry> screens = rinne::gameScreens();
-        screens.push_back({"game", [atClear](ScreenManager& m) { return std::make_unique<ClearedGame>(m, atClear); }});
+        screens.push_back(
+            {"game", ScreenKind::Game, [atClear](ScreenManager& m) { return std::make_unique<ClearedGame>(m, atClear); }});
         screens.push_back(testEntry("next", {label("nokoritimeyou", pxRect(0, 0, 50, 20), "0"),
                                              label("minute", pxRect(0, 20, 50, 20), "0"),
                                              label("second", pxRect(0, 40, 50, 20), "0")}));

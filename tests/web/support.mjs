@@ -91,7 +91,7 @@ export async function visibleScreens(page) {
     return page.$$eval('.window:not([hidden])', (frames) => frames.map((f) => f.dataset.screen));
 }
 
-// A control of a screen: "Command1", or "warpbtn(3)" for one of an array.
+// A control of a screen by its shown name: "Command1", or "puzmove(3)" for one of an array.
 export function control(page, screen, name) {
     return windowOf(page, screen).locator(`[data-control="${name}"]`);
 }

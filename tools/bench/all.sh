@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every benchmark figure beside its reference and its target, in one run (about seven minutes), under
-# Xvfb, on a Release build. Ends with the table the README's Performance section shows.
+# Xvfb, on a Release build. Ends with the table docs/performance.md shows.
 #   tools/bench/all.sh [release-build-dir]     (default: build-release)
 # Configures the directory with the bench preset; refuses one configured for testing (exit status 2).
 # RINNE_BENCH_DISPLAY picks the Xvfb display (default :97). Needs what tools/setup.sh installs.

@@ -6,7 +6,6 @@
 //   handover-latency [rounds]     (default 5; run on a display, e.g. under Xvfb)
 
 #include "app/qt/widgets.h"
-#include "story/story_screens.h"
 #include "tools/bench/qt_bench.h"
 
 #include <QDialog>
@@ -49,10 +48,12 @@ std::vector<Case> cases(const rt::ScreenManager& manager)
     for (std::size_t i = 0; i + 1 < warps.size(); ++i)
         list.push_back({"warpzone", "warpbutton" + std::to_string(i + 1), warps[i], {}});
     list.push_back({"warpzone", "Command2", warps.back(), {}});
-    for (const rinne::MessageScreenDesign& story : rinne::storyScreenDesigns()) {
+    for (const rt::ScreenEntry& story : rinne::gameScreens()) {
+        if (story.kind != rt::ScreenKind::Story)
+            continue;
         const std::string screen = story.name;
-        for (const std::string& target : manager.entry(screen).exits)
-            list.push_back({screen, "Command1", target, [screen](bench::QtGame& game) { game.clickThroughText(screen); }});
+        const std::string target = story.exits.at(0);
+        list.push_back({screen, "Command1", target, [screen](bench::QtGame& game) { game.clickThroughText(screen); }});
     }
     return list;
 }

@@ -3,6 +3,8 @@
 // timed game wakes once a second for its clock and for nothing else.
 //   idle-wakeups [seconds]      (default 3; run on a display, e.g. under Xvfb)
 
+#include "app/screen_list.h"
+#include "flow/timed_game.h"
 #include "runtime/controls.h"
 #include "tools/bench/qt_bench.h"
 
@@ -55,47 +57,48 @@ bool onlyTheClock(const rt::Screen& screen)
 struct Waiting {
     std::string screen;
     std::string state;
-    bool timed; // runs the game clock: one wake-up a second is its tick
     std::function<void(bench::QtGame&)> ready;
 };
 
+// Every screen the player can see, by its entry's kind, each brought to where it waits.
 std::vector<Waiting> waitingScreens()
 {
     std::vector<Waiting> list;
-    list.push_back({"maintitle", "title", false, {}});
-    list.push_back({"warpzone", "buttons", false, {}});
-    list.push_back({"mesarea2", "page end (NEXT PAGE)", false, [](bench::QtGame& game) {
-                        rt::Screen& story = game.screen("mesarea2");
-                        while (!story.button("Command2").visible())
-                            game.manager.deliverClick(story, nullptr);
-                    }});
-    for (const char* story : {"mesarea1", "mesarea2", "mesarea3", "mesarea4", "mesarea5", "mesarea6", "mesarea7",
-                              "mesareaepi1", "mesareaepi2"}) {
-        const std::string name = story;
-        list.push_back({name, "text end (final button)", false, [name](bench::QtGame& game) { game.clickThroughText(name); }});
-    }
-    list.push_back({"mesareaepi3", "end card, hint closed", false, [](bench::QtGame& game) {
-                        game.clickThroughText("mesareaepi3");
-                        closeBoxLater(3500); // the hint opens 3 s after the last line
-                        runFor(4000);
-                    }});
-    for (const char* over : {"gameover", "gameover2"}) {
-        const std::string name = over;
-        list.push_back({name, "game-over card", false, [name](bench::QtGame& game) {
-                            game.clickThroughText(name);
-                            runFor(1500);
-                        }});
-    }
-    list.push_back({"ninepazzle", "tiles, after the title card", false, [](bench::QtGame&) { runFor(3000); }});
-    for (const char* timedGame : {"slotmashine", "keysearch2", "manasugo", "movemove", "purasufight", "bossbuttle"}) {
-        const std::string name = timedGame;
-        list.push_back({name, "first input, after the title card", true, [name](bench::QtGame& game) {
-                            // Until the opening's one-shots and animations are over (a bound for timers
-                            // that run as long as the screen does).
-                            runFor(2600);
-                            for (int waited = 0; waited < 6000 && !onlyTheClock(game.screen(name)); waited += 100)
-                                runFor(100);
-                        }});
+    for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
+        const std::string name = entry.name;
+        switch (entry.kind) {
+        case rt::ScreenKind::Menu:
+            list.push_back({name, "buttons", {}});
+            break;
+        case rt::ScreenKind::Story:
+            if (name == "mesarea2") { // and at a page end, on the longest text
+                list.push_back({name, "page end (NEXT PAGE)", [name](bench::QtGame& game) {
+                                    rt::Screen& story = game.screen(name);
+                                    while (!story.button("Command2").visible())
+                                        game.manager.deliverClick(story, nullptr);
+                                }});
+            }
+            list.push_back({name, "text end (final button)", [name](bench::QtGame& game) { game.clickThroughText(name); }});
+            break;
+        case rt::ScreenKind::End:
+            list.push_back({name, "end card, any box closed", [name](bench::QtGame& game) {
+                                game.clickThroughText(name);
+                                closeBoxLater(3500); // the last epilogue's hint opens 3 s after the last line
+                                runFor(4000);
+                            }});
+            break;
+        case rt::ScreenKind::Game:
+            list.push_back({name, "first input, after the title card", [name](bench::QtGame& game) {
+                                // Until the opening's one-shots and animations are over (a bound for timers
+                                // that run as long as the screen does).
+                                runFor(2600);
+                                for (int waited = 0; waited < 6000 && !onlyTheClock(game.screen(name)); waited += 100)
+                                    runFor(100);
+                            }});
+            break;
+        case rt::ScreenKind::Library:
+            break;
+        }
     }
     return list;
 }
@@ -145,7 +148,8 @@ int main(int argc, char** argv)
         const double cpu = bench::cpuMs() - cpuBefore;
         std::printf("%-12s %-34s %3ld wake-ups in %d s, %4.1f ms CPU; timers running: %s\n", waiting.screen.c_str(),
                     waiting.state.c_str(), wakes, seconds, cpu, running.c_str());
-        if (!waiting.timed)
+        // A timed game wakes once a second for its clock; any other screen should not wake at all.
+        if (!dynamic_cast<const rinne::TimedGame*>(&game.screen(waiting.screen)))
             worstUntimed = std::max(worstUntimed, wakes);
         else if (!onlyTheClock(game.screen(waiting.screen)))
             timedExtras += (timedExtras.empty() ? "" : ",") + waiting.screen;

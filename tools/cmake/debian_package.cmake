@@ -14,7 +14,7 @@ set(RINNE_PACKAGE_MAINTAINER_NAME "${CMAKE_MATCH_1}")
 set(RINNE_PACKAGE_MAINTAINER_ADDRESS "${CMAKE_MATCH_2}")
 
 set(PACKAGE_FILES ${CMAKE_BINARY_DIR}/package)
-configure_file(app/desktop/${APP_ID}.metainfo.xml.in ${PACKAGE_FILES}/${APP_ID}.metainfo.xml @ONLY)
+configure_file(app/desktop/rinne-rescue.metainfo.xml.in ${PACKAGE_FILES}/${APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PACKAGE_FILES}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The changelog, compressed as Debian installs them (-n: no name or time stamp), where Debian looks

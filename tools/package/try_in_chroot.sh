@@ -16,7 +16,8 @@ if [ $# -lt 1 ] || [ ! -f "$1" ]; then
 fi
 deb=$(realpath "$1")
 root=${2:-/tmp/chroot}
-entry=/usr/share/applications/io.github.rinnerescue.RinneRescue.desktop
+# The package's one desktop entry, named after the game's application id.
+entry=$(dpkg-deb --contents "$deb" | grep -o '/usr/share/applications/[^ ]*\.desktop$')
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
     debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian

@@ -2,11 +2,12 @@
 """Draws the game's icon: the head of the heroine リンネ on a pink tile, in every size a desktop's
 menus, task bars and file managers ask for, and as a scalable SVG.
 
-    /usr/bin/python3 tools/pictures/icon.py [--out DIR]
+    /usr/bin/python3 tools/pictures/icon.py --id APP_ID --sizes N... [--out DIR]
 
-writes DIR/<N>x<N>/io.github.rinnerescue.RinneRescue.png for each size in SIZES and
-DIR/scalable/io.github.rinnerescue.RinneRescue.svg (DIR defaults to app/desktop/icons, laid out as
-the hicolor theme is, less its "apps" level).  The output is the same byte for byte on every run.
+writes DIR/<N>x<N>/APP_ID.png for each size N and DIR/scalable/APP_ID.svg (DIR defaults to
+app/desktop/icons, laid out as the hicolor theme is, less its "apps" level).  The id and the sizes are
+the build's (APP_ID and ICON_SIZES in CMakeLists.txt): `cmake --build <build-dir> --target
+desktop-icons` passes them.  The output is the same byte for byte on every run.
 
     /usr/bin/python3 tools/pictures/icon.py --web DIR
 
@@ -17,6 +18,7 @@ From 32 px up the icon is the game's own face of リンネ (figures.face), and t
 written as shapes.  Below 32 px that face's eyes, lashes and zigzag fringe melt into a blur, so the small
 sizes draw a plainer head whose edges fall on whole pixels.
 """
+import argparse
 import math
 import os
 import sys
@@ -26,8 +28,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import CAST, SKIN, face
 from paint import OUTLINE, Canvas, SvgCanvas
 
-APP_ID = "io.github.rinnerescue.RinneRescue"
-SIZES = (16, 22, 24, 32, 48, 64, 96, 128, 256)
 WEB_SIZES = (192, 512)
 SMALLEST_FULL = 32
 SVG_SIZE = 256
@@ -89,12 +89,12 @@ def svg():
     return c.result()
 
 
-def png_path(out, n):
-    return os.path.join(out, f"{n}x{n}", APP_ID + ".png")
+def png_path(out, app_id, n):
+    return os.path.join(out, f"{n}x{n}", app_id + ".png")
 
 
-def svg_path(out):
-    return os.path.join(out, "scalable", APP_ID + ".svg")
+def svg_path(out, app_id):
+    return os.path.join(out, "scalable", app_id + ".svg")
 
 
 def web_path(out, n):
@@ -114,15 +114,17 @@ def main(argv):
         for n in WEB_SIZES:
             save(bitmap(n), web_path(out, n))
         return
-    out = os.path.join(root, "app", "desktop", "icons")
-    if argv[:1] == ["--out"]:
-        out = argv[1]
-    for n in SIZES:
+    parser = argparse.ArgumentParser(description="Draws the desktop icon in each size and as an SVG.")
+    parser.add_argument("--id", required=True, help="the application id the files are named after")
+    parser.add_argument("--sizes", required=True, type=int, nargs="+", help="the sizes in pixels")
+    parser.add_argument("--out", default=os.path.join(root, "app", "desktop", "icons"))
+    args = parser.parse_args(argv)
+    for n in args.sizes:
         image = bitmap(n)
         assert image.size == (n, n)
-        save(image, png_path(out, n))
-    os.makedirs(os.path.dirname(svg_path(out)), exist_ok=True)
-    with open(svg_path(out), "w", encoding="utf-8", newline="\n") as f:
+        save(image, png_path(args.out, args.id, n))
+    os.makedirs(os.path.dirname(svg_path(args.out, args.id)), exist_ok=True)
+    with open(svg_path(args.out, args.id), "w", encoding="utf-8", newline="\n") as f:
         f.write(svg())
 
 

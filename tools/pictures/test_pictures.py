@@ -4,7 +4,8 @@ the size its screen lays out, with its 2x rendering for HiDPI screens beside
 it, and must be what the generator draws today; likewise the desktop icon in
 each of its sizes and as an SVG.
 
-run: /usr/bin/python3 tools/pictures/test_pictures.py
+run: ctest -R assets.pictures, which passes the icon's id and sizes from the build; by hand,
+/usr/bin/python3 tools/pictures/test_pictures.py checks the pictures and skips the icon.
 """
 import filecmp
 import io
@@ -22,6 +23,10 @@ PICTURES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictu
 LANGUAGE_FOLDERS = {"en": os.path.join(PICTURES, "en")}
 ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "desktop", "icons")
 WEB_ICONS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "app", "web", "page", "icons")
+# The build's application id and icon sizes (APP_ID and ICON_SIZES in CMakeLists.txt), which ctest's
+# assets.pictures passes.
+APP_ID = os.environ.get("RINNE_APP_ID")
+ICON_SIZES = [int(n) for n in os.environ.get("RINNE_ICON_SIZES", "").split()]
 sys.path.insert(0, HERE)
 import icon  # noqa: E402  (after the path to the picture tool)
 
@@ -149,13 +154,14 @@ def files_under(folder):
     return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
 
 
+@unittest.skipUnless(APP_ID and ICON_SIZES, "the icon's id and sizes come from the build: run ctest -R assets.pictures")
 class CommittedIcon(unittest.TestCase):
     def test_each_png_has_its_folders_size_on_a_rounded_tile(self):
         # A desktop picks the file by its folder; the corners stay clear so the tile shows rounded
         # on any panel colour.
-        for n in icon.SIZES:
+        for n in ICON_SIZES:
             with self.subTest(size=n):
-                with Image.open(icon.png_path(ICONS, n)) as im:
+                with Image.open(icon.png_path(ICONS, APP_ID, n)) as im:
                     self.assertEqual((im.format, im.mode, im.size), ("PNG", "RGBA", (n, n)))
                     self.assertEqual(im.getpixel((0, 0))[3], 0)
                     self.assertEqual(im.getpixel((n - 1, n - 1))[3], 0)
@@ -164,18 +170,19 @@ class CommittedIcon(unittest.TestCase):
         # Rendered by librsvg (what GTK desktops use) and softened, the SVG differs from the 256 px
         # PNG by at most about 15 levels at any pixel (edge smoothing); leaving out a pupil, turning
         # an arc the other way or doubling the outlines differs by 80 or more.
-        rendered = subprocess.run(["rsvg-convert", "-w", "256", "-h", "256", icon.svg_path(ICONS)],
+        rendered = subprocess.run(["rsvg-convert", "-w", "256", "-h", "256", icon.svg_path(ICONS, APP_ID)],
                                   capture_output=True, check=True).stdout
-        with Image.open(io.BytesIO(rendered)) as svg, Image.open(icon.png_path(ICONS, 256)) as png:
+        with Image.open(io.BytesIO(rendered)) as svg, Image.open(icon.png_path(ICONS, APP_ID, 256)) as png:
             a = on_grey(svg).filter(ImageFilter.GaussianBlur(2))
             b = on_grey(png).filter(ImageFilter.GaussianBlur(2))
             worst = max(hi for _, hi in ImageChops.difference(a, b).getextrema())
         self.assertLess(worst, 40)
 
     def test_generator_reproduces_the_committed_icons(self):
-        for option, folder in (("--out", ICONS), ("--web", WEB_ICONS)):
-            with self.subTest(option=option), tempfile.TemporaryDirectory() as out:
-                subprocess.run([sys.executable, os.path.join(HERE, "icon.py"), option, out], check=True)
+        desktop = ["--id", APP_ID, "--sizes", *map(str, ICON_SIZES), "--out"]
+        for option, folder in ((desktop, ICONS), (["--web"], WEB_ICONS)):
+            with self.subTest(option=option[-1]), tempfile.TemporaryDirectory() as out:
+                subprocess.run([sys.executable, os.path.join(HERE, "icon.py"), *option, out], check=True)
                 made = files_under(out)
                 self.assertEqual(made, files_under(folder))
                 _, mismatch, errors = filecmp.cmpfiles(out, folder, made, shallow=False)

@@ -4,6 +4,7 @@
 #include "flow/timed_game.h"
 #include "runtime/check.h"
 #include "runtime/conversions.h"
+#include "runtime/game_speed.h"
 #include "runtime/journal.h"
 #include "runtime/sim/simulation.h"
 
@@ -41,7 +42,7 @@ struct InvariantBroken : std::runtime_error {
 // a new simulation with a seed of its own, so each has a recording of its own.
 class RunRecording : public rt::Journal {
 public:
-    void restart(std::uint64_t seed) { m_text = rt::recordingHeader(seed, 1.0) + '\n'; }
+    void restart(std::uint64_t seed) { m_text = rt::recordingHeader(seed, rt::GameSpeed::slowest) + '\n'; }
     void record(const rt::JournalEvent& event) override { m_text += rt::journalLine(event) + '\n'; }
     bool writeTo(const std::string& path) const
     {
@@ -57,7 +58,7 @@ private:
 // Where a run may start: the title, or any screen the warp zone reaches, in the order of its buttons.
 std::vector<std::string> startScreens(const rt::ScreenManager& manager)
 {
-    std::vector<std::string> starts = {"maintitle", "warpzone"};
+    std::vector<std::string> starts = {rinne::firstScreen, "warpzone"};
     for (const std::string& target : manager.entry("warpzone").exits) {
         if (std::find(starts.begin(), starts.end(), target) == starts.end())
             starts.push_back(target);
