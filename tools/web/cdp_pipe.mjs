@@ -14,8 +14,11 @@ export const browserOptions = {
            '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
 };
 
-export async function launchOverPipe(extraArgs = []) {
-    const profile = await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
+// `profile`: a folder of the caller's to keep the browser's profile in (what it stores outlives it,
+// as a player's does), else one of its own that goes with it.
+export async function launchOverPipe(extraArgs = [], profile = null) {
+    const ownProfile = !profile;
+    profile ??= await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
     const child = spawn(browserOptions.executablePath, [
         ...browserOptions.args, ...extraArgs, '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
         'about:blank'],
@@ -82,7 +85,13 @@ export async function launchOverPipe(extraArgs = []) {
         async close() {
             child.kill();
             await new Promise((resolve) => child.once('exit', resolve));
-            await rm(profile, {recursive: true, force: true});
+            if (ownProfile)
+                await rm(profile, {recursive: true, force: true});
+        },
+        // The browser killed at once, as a phone's system kills it: nothing of it runs another step.
+        async kill() {
+            child.kill('SIGKILL');
+            await new Promise((resolve) => child.once('exit', resolve));
         },
     };
 }
