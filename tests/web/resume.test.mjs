@@ -53,7 +53,7 @@ describe('a run brought back', () => {
         await waitForScreen(page, 'ninepazzle');
         assert.deepEqual(await puzzleBoard(page), moved);
         assert.deepEqual(await visibleScreens(page), ['ninepazzle']);
-        assert.deepEqual(await page.evaluate(() => window.rinneDrawn), ['ninepazzle'], 'the way there was drawn');
+        assert.deepEqual(await page.evaluate(() => window.rinneDrawn), ['ninepazzle'], 'the way there drawn');
         assert.equal(await stateLine(page), '前回の続きから再開しました / Your last game is back where you left it');
         await page.locator('#new-game').waitFor({state: 'visible'});
         // It plays on from there.
@@ -151,21 +151,21 @@ describe('a browser killed in the middle of a run', () => {
         try {
             browser = await launchOverPipe([], profile);
             let tab = await browser.newTab(server.url + '?seed=3&speed=4');
-            await tab.waitFor(`document.querySelector('.window[data-screen="maintitle"]:not([hidden]) [data-control="Command1"]')`);
+            const shown = (screen) => `!!document.querySelector('.window[data-screen="${screen}"]:not([hidden])')`;
+            await tab.waitFor(shown('maintitle'));
             await tab.waitFor('!!window.rinne?.module');
             await tab.click('.window[data-screen="maintitle"] [data-control="Command1"]');
-            await tab.waitFor(`document.querySelector('.window[data-screen="mesarea1"]:not([hidden])')`);
+            await tab.waitFor(shown('mesarea1'));
             await new Promise((resolve) => setTimeout(resolve, 500));
             await browser.kill();
 
             browser = await launchOverPipe([], profile);
             tab = await browser.newTab(server.url + '?seed=3&speed=4');
-            await tab.waitFor(`document.querySelector('.window[data-screen="mesarea1"]:not([hidden])')`);
+            await tab.waitFor(shown('mesarea1'));
             // The browser's language is the machine's here.
             assert.match(await tab.evaluate(`document.getElementById('state').textContent`),
                          /^(前回の続きから再開しました|Your last game is back)/);
-            assert.equal(await tab.evaluate(`!!document.querySelector('.window[data-screen="maintitle"]:not([hidden])')`),
-                         false);
+            assert.equal(await tab.evaluate(shown('maintitle')), false);
         } finally {
             await browser?.close();
             server.close();

@@ -4,6 +4,7 @@
 // it is there before the first paint.
 import {namePicturesMissing, onStartAgain} from './notice.js';
 import {forgetRun, keptRun} from './kept_run.js';
+import {offerNewBuilds} from './new_build.js';
 import {current, runFile, start} from './run.js';
 import {language, showWords} from './words.js';
 
@@ -49,5 +50,5 @@ document.getElementById('new-game').addEventListener('click', () => forgetRun().
 start(null, poster, keptRun()).then(() => {
     // Kept for a visit without the server once this one has run (sw.js).
     if ('serviceWorker' in navigator && current.module)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+        navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
 });
