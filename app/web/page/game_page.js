@@ -30,9 +30,12 @@ export class GamePage {
         this.shownOnce = false;
         this.ended = false;
         this.windowScale = 1;      // of the window last placed; message boxes take it too
-        if (poster)
+        // The poster placed at once, so that the first frame lays it out where it stays; a view that
+        // changes size later is told before the next frame paints.
+        if (poster) {
             this.listenToWindow(poster);
-        // Told before the next frame paints, so the poster is placed before its first paint.
+            this.placeWindows();
+        }
         this.resizes = new ResizeObserver(() => this.placeWindows());
         this.resizes.observe(desk);
         this.listeners = [
