@@ -1,6 +1,7 @@
 // One run of the game: the address's query becomes the desktop's command line, the run is recorded to
-// a file the bar's save link downloads, and an opened recording is replayed. When the program ends the
-// page says so and offers to start again.
+// a file the bar's save link downloads and kept in the browser's storage as it goes (kept_run.js), a
+// kept run is brought back in place of a new one, and an opened recording is replayed. When the program
+// ends the page says so and offers to start again.
 import {GamePage} from './game_page.js';
 import {RunKeeper, mayKeepRuns} from './kept_run.js';
 import {fileMissing, hideNotice, showNotice} from './notice.js';
