@@ -4,7 +4,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace webhost {
 namespace {
@@ -39,7 +41,7 @@ double WebHost::realMs() const
 
 std::int64_t WebHost::nowMs() const
 {
-    if (m_script)
+    if (m_replaying)
         return m_replayMs;
     return m_speed.gameMs(realMs());
 }
@@ -52,10 +54,12 @@ void WebHost::run()
 
 void WebHost::loop(const bool& done)
 {
-    if (m_script)
-        replayLoop(done);
-    else
-        playerLoop(done);
+    while (!done && !m_stopped) {
+        if (m_replaying)
+            replayLoop(done);
+        else
+            playerLoop(done);
+    }
 }
 
 void WebHost::playerLoop(const bool& done)
@@ -80,7 +84,7 @@ void WebHost::handle(const page::Input& input)
     using Kind = page::Input::Kind;
     if (input.kind == Kind::BoxClosed) {
         if (!m_boxes.empty() && input.target == static_cast<int>(m_boxes.size()))
-            *m_boxes.back() = true;
+            *m_boxes.back().closed = true;
         return;
     }
     const auto found = m_screens.find(input.target);
@@ -98,11 +102,40 @@ void WebHost::handle(const page::Input& input)
 rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
 {
     m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
+    m_replaying = true;
     if (!recording.events.empty())
         m_replayOriginMs = m_replayMs = recording.events.msAt(0);
     m_originMs = emscripten_get_now();
     run();
     return m_script->outcome();
+}
+
+rt::ReplayOutcome WebHost::resume(const rt::Recording& recording, rt::Journal& journal)
+{
+    m_quiet = true;
+    m_resumeJournal = &journal;
+    m_script = std::make_unique<rt::ReplayScript>(recording, *m_manager);
+    m_script->onEvent([&journal](const rt::JournalEvent& event) { journal.record(event); });
+    m_replaying = true;
+    run();
+    const rt::ReplayOutcome outcome = m_script->outcome();
+    m_script.reset(); // and with it the journal the player's inputs went to
+    return outcome;
+}
+
+void WebHost::goLive()
+{
+    m_replaying = false;
+    m_quiet = false;
+    m_manager->setJournal(m_resumeJournal);
+    // Game time goes on from the last event kept: the time the page was not running does not count.
+    m_originMs = emscripten_get_now() - m_speed.realMs(static_cast<double>(m_replayMs));
+    for (rt::Screen* screen : std::exchange(m_undrawn, {}))
+        createWindow(*screen);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        page::openBox(static_cast<int>(i + 1), m_boxes[i].title, m_boxes[i].text);
+        m_boxes[i].drawn = true;
+    }
 }
 
 // The recording's inputs in place of the player's: each is delivered once its game time comes round;
@@ -113,11 +146,14 @@ void WebHost::replayLoop(const bool& done)
     while (!done && !m_stopped) {
         const rt::ReplayStep next = m_script->nextStep();
         if (next.action == rt::ReplayStep::Action::Stop) {
-            m_stopped = true;
+            if (m_resumeJournal && !m_script->divergence())
+                goLive();
+            else
+                m_stopped = true;
             return;
         }
         const double waitMs = m_speed.realMs(static_cast<double>(next.ms - m_replayOriginMs)) - realMs();
-        if (waitMs > 0) {
+        if (waitMs > 0 && !m_quiet) {
             page::waitForInput(std::ceil(waitMs));
             while (page::takeInput().kind != page::Input::Kind::None) {
                 // the viewer's clicks and closes have no say in a replay
@@ -126,7 +162,7 @@ void WebHost::replayLoop(const bool& done)
         }
         m_replayMs = next.ms;
         if (next.action == rt::ReplayStep::Action::CloseBox) {
-            *m_boxes.back() = true; // the manager reports the close once the box has gone
+            *m_boxes.back().closed = true; // the manager reports the close once the box has gone
             return;
         }
         m_script->deliverNext();
@@ -137,6 +173,10 @@ void WebHost::replayLoop(const bool& done)
 
 void WebHost::createWindow(rt::Screen& screen)
 {
+    if (m_quiet) {
+        m_undrawn.push_back(&screen);
+        return;
+    }
     const int window = m_nextId++;
     const rt::WindowDesign& design = screen.window();
     m_windowIds[&screen] = window;
@@ -162,6 +202,7 @@ void WebHost::createWindow(rt::Screen& screen)
 
 void WebHost::destroyWindow(rt::Screen& screen)
 {
+    std::erase(m_undrawn, &screen);
     const auto found = m_windowIds.find(&screen);
     if (found == m_windowIds.end())
         return;
@@ -225,12 +266,14 @@ void WebHost::showMessageBox(rt::Screen& /*opener*/, const std::string& text, co
     if (m_stopped)
         return;
     bool closed = false;
-    m_boxes.push_back(&closed);
+    m_boxes.push_back({&closed, title, text, !m_quiet});
     m_pointer->forget(); // the box takes the mouse: a press under way ends in it
     const int depth = static_cast<int>(m_boxes.size());
-    page::openBox(depth, title, text);
+    if (!m_quiet)
+        page::openBox(depth, title, text);
     loop(closed);
-    page::closeBox(depth);
+    if (m_boxes.back().drawn)
+        page::closeBox(depth);
     m_boxes.pop_back();
 }
 

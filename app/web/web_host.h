@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     // Plays a recording in place of the player and the clock, each input when its time comes round at
     // this host's speed; the player's clicks are ignored meanwhile. Returns how far it went.
     rt::ReplayOutcome replay(const rt::Recording& recording);
+    // Brings a run the page kept back where it was and plays on: the recording replayed as fast as it
+    // goes with nothing drawn, its events written again to `journal`, then the screens and boxes open at
+    // its end drawn once, the clock going on from its last event, and the player's inputs recorded to
+    // `journal`. The outcome says how far the way back went (a difference stops the run there).
+    rt::ReplayOutcome resume(const rt::Recording& recording, rt::Journal& journal);
 
     // UiHost
     void createWindow(rt::Screen& screen) override;
@@ -50,6 +56,8 @@ private:
     void playerLoop(const bool& done);
     void replayLoop(const bool& done);
     void handle(const page::Input& input);
+    // The end of a resumed run's way back: what is open is drawn, and the player takes over.
+    void goLive();
     double realMs() const;
 
     rt::ScreenManager* m_manager = nullptr;
@@ -61,9 +69,22 @@ private:
     std::unordered_map<const rt::Screen*, int> m_windowIds;
     std::unordered_map<int, rt::Screen*> m_screens;
     std::unordered_map<const rt::Control*, int> m_controlIds;
-    std::vector<bool*> m_boxes; // the closed flag of each open box, innermost last
+    struct OpenBox {
+        bool* closed;
+        std::string title, text;
+        bool drawn;
+    };
+    std::vector<OpenBox> m_boxes; // innermost last
+
+    // While a resumed run finds its way back nothing is drawn: the screens given a window meanwhile
+    // wait here, in the order they came, to be drawn as they stand at the end.
+    bool m_quiet = false;
+    std::vector<rt::Screen*> m_undrawn;
+    rt::Journal* m_resumeJournal = nullptr;
 
     // A replay: the script, the game time it has reached, and the real moment its first event played.
+    // A resumed run keeps its script once the player has taken over (a box's loop may be inside it).
+    bool m_replaying = false;
     std::unique_ptr<rt::ReplayScript> m_script;
     std::int64_t m_replayMs = 0;
     std::int64_t m_replayOriginMs = 0;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,14 @@
 EM_JS(void, rinne_pictures_ahead, (const char* table), {
     if (Module.onPicturesAhead)
         Module.onPicturesAhead(UTF8ToString(table));
+});
+// A run the page kept and brings back (run.js): the file its recording goes on being written to, or
+// nothing when the opened recording is only to be replayed.
+EM_JS(int, rinne_resume_record_path, (char* path, int pathBytes), {
+    if (!Module.resumeRecordingTo)
+        return 0;
+    stringToUTF8(Module.resumeRecordingTo, path, pathBytes);
+    return 1;
 });
 // clang-format on
 
@@ -68,8 +77,21 @@ int play(int argc, char** argv)
     // The page always names the language (from its address or the browser's); a replay takes the recording's.
     manager.setLanguage(recording ? *recording->language : options.language ? *options.language : rt::japanese());
     rinne_pictures_ahead(picturesAheadTable(manager).c_str());
-    if (recording)
-        return rinne::reportReplay(*recording, host.replay(*recording));
+    if (recording) {
+        char resumePath[256] = {};
+        if (!rinne_resume_record_path(resumePath, sizeof resumePath))
+            return rinne::reportReplay(*recording, host.replay(*recording));
+        std::unique_ptr<rt::JournalFile> journal =
+            rt::JournalFile::open(resumePath, recording->seed, speed, *recording->language);
+        if (!journal)
+            return 2;
+        const rt::ReplayOutcome outcome = host.resume(*recording, *journal);
+        if (outcome.divergence) {
+            std::fprintf(stderr, "line %d: %s\n", outcome.divergence->line, outcome.divergence->reason.c_str());
+            return rinne::replayDiverged;
+        }
+        return 0;
+    }
     manager.setJournal(files.journal.get());
     manager.start(rinne::firstScreen);
     host.run();

@@ -1,8 +1,9 @@
-// Leaving the page: in the middle of a run the browser asks first, as a game in progress should; on the
-// title, where nothing is lost yet, and once the program has ended, it lets the page go.
+// Leaving the page: in the middle of a run the browser cannot keep, it asks first, as a game in progress
+// should; a run it keeps comes back (resume.test.mjs), so the page goes without a word, as it does on the
+// title, where nothing is lost yet, and once the program has ended.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {clickControl, ended, open, useBrowser, waitForScreen, windowOf} from './support.mjs';
+import {clickControl, ended, forgetKeptRun, useBrowser, waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -18,17 +19,24 @@ async function asksOnLeaving(page) {
     return asked;
 }
 
+async function intoTheStory(page) {
+    await waitForScreen(page, 'maintitle');
+    await clickControl(page, 'maintitle', 'Command1');
+    await waitForScreen(page, 'mesarea1');
+}
+
 describe('leaving the page', () => {
     const moments = [
         {name: 'on the title it goes without a word', asks: false, reach: async (page) => {
             await waitForScreen(page, 'maintitle');
             await page.mouse.click(12, 12); // the player has been here, but not into the game
         }},
-        {name: 'during a run the browser asks first', asks: true, reach: async (page) => {
-            await waitForScreen(page, 'maintitle');
-            await clickControl(page, 'maintitle', 'Command1');
-            await waitForScreen(page, 'mesarea1');
-        }},
+        {name: 'during a run the browser keeps it goes without a word', asks: false, reach: intoTheStory},
+        {name: 'during a run the browser will not keep it asks first', asks: true, storageFull: true,
+         reach: async (page) => {
+             await intoTheStory(page);
+             await page.waitForFunction(() => document.getElementById('state').textContent !== '');
+         }},
         {name: 'once the program has ended it goes without a word', asks: false, reach: async (page) => {
             await waitForScreen(page, 'maintitle');
             await clickControl(page, 'maintitle', 'Command1');
@@ -39,7 +47,16 @@ describe('leaving the page', () => {
     ];
     for (const moment of moments) {
         test(moment.name, async () => {
-            const page = await open(run.context, run.server, '?seed=3&speed=4');
+            const page = await run.context.newPage();
+            await forgetKeptRun(page, run.server);
+            if (moment.storageFull) {
+                await page.addInitScript(() => {
+                    IDBObjectStore.prototype.add = () => {
+                        throw new DOMException('the disk is full', 'QuotaExceededError');
+                    };
+                });
+            }
+            await page.goto(run.server.url + '?seed=3&speed=4');
             await moment.reach(page);
             assert.equal(await asksOnLeaving(page), moment.asks);
         });

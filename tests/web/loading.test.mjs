@@ -6,8 +6,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
-import {caption, clickControl, control, ended, open, pageWord, toWarpZone, useBrowser, visibleScreens, waitForScreen,
-        windowOf} from './support.mjs';
+import {caption, clickControl, control, ended, forgetKeptRun, open, pageWord, toWarpZone, useBrowser, visibleScreens,
+        waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -80,6 +80,7 @@ describe('the title before the program', () => {
     // The page with the poster showing and the files `held` matches held back until release().
     async function openHolding(held) {
         const page = await run.context.newPage();
+        await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const release = await holdBack(page, held);
         await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
         await waitForScreen(page, 'maintitle');
@@ -111,6 +112,7 @@ describe('the title before the program', () => {
 
     test('the program and the whole face are asked for once the poster has its face', async () => {
         const page = await run.context.newPage();
+        await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const asked = [];
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
         const release = await holdBack(page, /\/fonts\/rinne-gothic-title\.woff2$/);
@@ -126,6 +128,7 @@ describe('the title before the program', () => {
 
     test('without its own face the title comes in the whole face, and the game starts', async () => {
         const page = await run.context.newPage();
+        await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         await page.route(/\/fonts\/rinne-gothic-title\.woff2$/, (route) => route.abort('connectionfailed'));
         await page.goto(run.server.url + '?seed=3');
         await page.waitForFunction(() => window.rinne?.module);
@@ -139,6 +142,7 @@ describe('the title before the program', () => {
 describe('while the program arrives', () => {
     test('the title shows, a loading line counts the program in, and a click on the title is kept', async () => {
         const page = await run.context.newPage();
+        await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const cdp = await run.context.newCDPSession(page);
         await cdp.send('Network.enable');
         await cdp.send('Network.emulateNetworkConditions',
@@ -177,6 +181,7 @@ describe('a file that does not arrive', () => {
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
             const page = await run.context.newPage();
+            await forgetKeptRun(page, run.server); // a run an earlier test left would come back
             const missing = new RegExp(`/${file.replaceAll('.', '\\.')}$`);
             await page.route(missing, (route) => route.abort('connectionfailed'));
             await page.goto(run.server.url + '?seed=3');

@@ -1,9 +1,11 @@
 // The page installed and offline: its manifest names the game and its icons; once opened, the game
-// starts and plays with the server gone (the browser started again on the same profile, its own cache
-// emptied and off); and a new build is what the next visit gets, then what plays offline.
+// starts and plays with the server gone and on a link that never answers (the browser started again on
+// the same profile, its own cache emptied and off); and a new build is offered by the visit that finds
+// it, taken at once when accepted, else by the next visit, never mixed with the old one.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
+import {createServer} from 'node:http';
 import {appendFile, cp, mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -39,12 +41,26 @@ async function visit(play) {
         const page = await context.newPage();
         const cdp = await context.newCDPSession(page);
         await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+        // A run left under way by an earlier visit would come back in place of the title.
+        await cdp.send('Storage.clearDataForOrigin', {origin: `http://127.0.0.1:${port}`, storageTypes: 'indexeddb'});
         page.errors = [];
         page.on('pageerror', (error) => page.errors.push(String(error)));
         await page.goto(`http://127.0.0.1:${port}/?seed=3&speed=4`);
         return await play(page);
     } finally {
         await context.close();
+    }
+}
+
+// A link that takes every request and never answers one, on the page's port.
+async function withLinkThatNeverAnswers(body) {
+    const server = createServer(() => {});
+    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+    try {
+        return await body();
+    } finally {
+        server.closeAllConnections();
+        await new Promise((resolve) => server.close(resolve));
     }
 }
 
@@ -106,20 +122,51 @@ describe('installed and offline', () => {
         });
     });
 
-    test('a new build is what the next visit gets, and then what plays without the server', async () => {
-        const [old] = await withServer(() => visit(keptOnceReady));
-        await appendFile(join(served, 'rinne-rescue.js'), "\nwindow.rinneBuildMark = 'second';\n");
-        await promisify(execFile)('node', [finishPage, sourceDir, served]);
+    test('once opened, the game starts from what it kept on a link that never answers', async () => {
+        await withServer(() => visit(keptOnceReady));
+        await withLinkThatNeverAnswers(() => visit(async (page) => {
+            await waitForScreen(page, 'maintitle');
+            await page.waitForFunction(() => window.rinne?.module);
+            await clickControl(page, 'maintitle', 'Command1');
+            await waitForScreen(page, 'mesarea1');
+            assert.deepEqual(page.errors, []);
+        }));
+    });
+
+    test('a new build: the visit that finds it plays the kept one and offers it, the next visit starts on it, ' +
+         'and an accepted offer takes it at once', async () => {
+        const newBuild = async (mark) => {
+            await appendFile(join(served, 'rinne-rescue.js'), `\nwindow.rinneBuildMark = '${mark}';\n`);
+            await promisify(execFile)('node', [finishPage, sourceDir, served]);
+        };
+        const offered = (page) => page.locator('#new-build').waitFor({state: 'visible', timeout: 60000});
+        const onlyKept = async (page, count) => {
+            for (let tries = 0; (await page.evaluate(() => caches.keys())).length !== count; ++tries) {
+                assert.ok(tries < 300, 'the old build is still kept after 60 s');
+                await page.waitForTimeout(200);
+            }
+        };
+        await withServer(() => visit(keptOnceReady));
+        await newBuild('second');
+        await withServer(() => visit(async (page) => {
+            assert.equal(await buildMark(page), 'first');
+            await offered(page);
+            assert.equal(await buildMark(page), 'first');
+        }));
         await withServer(() => visit(async (page) => {
             assert.equal(await buildMark(page), 'second');
-            // By the end of the visit the new build is kept, and the old one no longer.
-            let kept = [old];
-            for (let tries = 0; kept.length !== 1 || kept[0] === old; ++tries) {
-                assert.ok(tries < 300, `still kept after 60 s: ${kept}`);
-                await page.waitForTimeout(200);
-                kept = await page.evaluate(() => caches.keys());
-            }
+            await onlyKept(page, 1);
         }));
-        assert.equal(await visit(buildMark), 'second');
+        await newBuild('third');
+        await withServer(() => visit(async (page) => {
+            assert.equal(await buildMark(page), 'second');
+            await offered(page);
+            await page.locator('#new-build').click();
+            await page.waitForFunction(() => window.rinneBuildMark === 'third', null, {timeout: 30000});
+            await waitForScreen(page, 'maintitle');
+            await onlyKept(page, 1);
+            assert.deepEqual(page.errors, []);
+        }));
+        assert.equal(await visit(buildMark), 'third');
     });
 });

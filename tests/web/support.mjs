@@ -69,14 +69,22 @@ export async function launch({width = 1024, height = 768, deviceScaleFactor = 1}
     return {browser, context};
 }
 
-// Opens the page (query: "?seed=3&speed=4") and waits for the title window.
+// Opens the page (query: "?seed=3&speed=4"). A run an earlier test left under way in the same browser
+// would come back in place of the title (kept_run.js): each page opened here starts afresh.
 export async function open(context, server, query = '') {
     const page = await context.newPage();
+    await forgetKeptRun(page, server);
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
     page.errors = errors;
     await page.goto(server.url + query);
     return page;
+}
+
+export async function forgetKeptRun(page, server) {
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Storage.clearDataForOrigin', {origin: new URL(server.url).origin, storageTypes: 'indexeddb'});
+    await devtools.detach();
 }
 
 export function windowOf(page, screen) {

@@ -14,8 +14,11 @@ export const browserOptions = {
            '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
 };
 
-export async function launchOverPipe(extraArgs = []) {
-    const profile = await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
+// `profile`: a folder of the caller's to keep the browser's profile in (what it stores outlives it,
+// as a player's does), else one of its own that goes with it.
+export async function launchOverPipe(extraArgs = [], profile = null) {
+    const ownProfile = !profile;
+    profile ??= await mkdtemp(join(tmpdir(), 'rinne-cdp-'));
     const child = spawn(browserOptions.executablePath, [
         ...browserOptions.args, ...extraArgs, '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
         'about:blank'],
@@ -83,7 +86,13 @@ export async function launchOverPipe(extraArgs = []) {
             child.kill();
             await new Promise((resolve) => child.once('exit', resolve));
             // Chromium's helper processes may still be writing the profile for a moment after it exits.
-            await rm(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+            if (ownProfile)
+                await rm(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+        },
+        // The browser killed at once, as a phone's system kills it: nothing of it runs another step.
+        async kill() {
+            child.kill('SIGKILL');
+            await new Promise((resolve) => child.once('exit', resolve));
         },
     };
 }

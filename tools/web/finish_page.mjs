@@ -62,7 +62,9 @@ const source = await readFile(join(sourceDir, 'index.html'), 'utf8');
 const original = /<html lang="(\w+)">/.exec(source)[1];
 const escape = (text) => text.replace(/[&<>]/g, (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;'})[c]);
 const sourceWithWords = source.replace(/(<(\w+)[^>]* data-words="([\w-]+)"[^>]*>)(<\/\2>)/g,
-                                       (_, open, tag, key, close) => open + escape(words[original][key]) + close);
+                                       (_, open, tag, key, close) => open + escape(words[original][key]) + close)
+    .replace(/(<meta [^>]*data-words="([\w-]+)" content=)""/g,
+             (_, start, key) => start + '"' + escape(words[original][key]).replaceAll('"', '&quot;') + '"');
 const indexWith = (posters) => sourceWithWords
     .replace('@BUILD@', () => buildJson)
     .replace('@POSTERS@', () => posters)

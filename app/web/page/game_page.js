@@ -19,16 +19,23 @@ export class GamePage {
         this.controls = new Map(); // id -> {element, window, last}
         this.boxes = [];           // open message boxes, innermost last
         this.poster = poster && {...windowParts(poster), name: poster.dataset.screen};
-        this.firstScreen = null;   // where the run begins, and nothing is lost yet
+        // Where the run begins, and nothing is lost yet: the poster's screen, else the first one created
+        // (a run brought back creates the screen it had reached first).
+        this.firstScreen = poster?.dataset.screen ?? null;
         this.onEnded = () => {};
         this.onFirstWindow = () => {};
         this.onWindowCreated = () => {};
+        this.onSleep = () => {};   // the loop has done what was due and goes to sleep
+        this.runKept = false;      // the run comes back if the page goes: leaving it loses nothing
         this.shownOnce = false;
         this.ended = false;
         this.windowScale = 1;      // of the window last placed; message boxes take it too
-        if (poster)
+        // The poster placed at once, so that the first frame lays it out where it stays; a view that
+        // changes size later is told before the next frame paints.
+        if (poster) {
             this.listenToWindow(poster);
-        // Told before the next frame paints, so the poster is placed before its first paint.
+            this.placeWindows();
+        }
         this.resizes = new ResizeObserver(() => this.placeWindows());
         this.resizes.observe(desk);
         this.listeners = [
@@ -313,15 +320,19 @@ export class GamePage {
         this.loop.queue({kind: 'boxClosed', target: this.boxes.length});
     }
 
-    // Leaving the page in the middle of a run loses it: the browser asks first. Not on the first screen,
-    // where nothing is lost yet, nor once the program has ended.
-    beforeUnload(event) {
+    // A run is under way once the player has gone past the first screen, until the program ends.
+    get underWay() {
         if (this.ended)
-            return;
+            return false;
         const shown = [...this.windows.values()].filter((w) => !w.frame.hidden);
         if (shown.length && shown.every((w) => w.name === this.firstScreen))
-            return;
-        if (!shown.length && !this.boxes.length)
+            return false;
+        return shown.length > 0 || this.boxes.length > 0;
+    }
+
+    // Leaving the page in the middle of a run that could not be kept loses it: the browser asks first.
+    beforeUnload(event) {
+        if (this.runKept || !this.underWay)
             return;
         event.preventDefault();
         event.returnValue = '';
@@ -343,6 +354,7 @@ export class GamePage {
 
     waitForInput(ms) {
         this.dropPoster();
+        this.onSleep();
         return this.loop.sleep(ms);
     }
 

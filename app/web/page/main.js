@@ -3,6 +3,8 @@
 // replayed). Written into index.html when the page is built (tools/web/finish_page.mjs), so that all of
 // it is there before the first paint.
 import {namePicturesMissing, onStartAgain} from './notice.js';
+import {forgetRun, keptRun} from './kept_run.js';
+import {offerNewBuilds} from './new_build.js';
 import {current, runFile, start} from './run.js';
 import {language, showWords} from './words.js';
 
@@ -42,8 +44,11 @@ recordingInput.addEventListener('change', async () => {
 
 onStartAgain(() => start(null));
 
-start(null, poster).then(() => {
+// A run brought back can be left for a new one: the kept run goes with it.
+document.getElementById('new-game').addEventListener('click', () => forgetRun().then(() => start(null)));
+
+start(null, poster, keptRun()).then(() => {
     // Kept for a visit without the server once this one has run (sw.js).
     if ('serviceWorker' in navigator && current.module)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+        navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
 });

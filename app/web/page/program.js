@@ -1,6 +1,7 @@
 // The program and the game's whole face, asked for once the poster has painted and counted in on the
 // loading line, once for the visit: every run (a replay, "start again") instantiates the program anew.
 import {build} from './build.js';
+import {buildSettled} from './new_build.js';
 import {words} from './words.js';
 
 export class LoadFailure extends Error {
@@ -16,8 +17,11 @@ const face = 'fonts/rinne-gothic.woff2';
 
 // The poster painted with its own small face (or without it, when it could not come). A page opened
 // behind other tabs paints nothing yet: it need not wait for a frame.
+// A new build waiting to take over goes first (new_build.js).
 const posterPainted = document.fonts.load('12px "Rinne Gothic Title"', 'リ').catch(() => {})
-    .then(() => new Promise((resolve) => (document.hidden ? resolve() : requestAnimationFrame(() => setTimeout(resolve)))));
+    .then(() => new Promise((resolve) => (document.hidden ? resolve()
+                                                           : requestAnimationFrame(() => setTimeout(resolve)))))
+    .then(() => buildSettled);
 
 // The program's bytes, read as they come so that the loading line can count them.
 async function download(file) {

@@ -35,6 +35,10 @@ export function words(key, values = {}) {
 // Every element marked data-words="key" shows its words, and the page says which language it is in.
 export function showWords(root = document) {
     document.documentElement.lang = language;
-    for (const element of root.querySelectorAll('[data-words]'))
-        element.textContent = words(element.dataset.words);
+    for (const element of root.querySelectorAll('[data-words]')) {
+        if (element.tagName === 'META')
+            element.content = words(element.dataset.words);
+        else
+            element.textContent = words(element.dataset.words);
+    }
 }
