@@ -32,7 +32,9 @@ LocaleVariables localeFromEnvironment()
 const rt::Language& languageOfLocale(const LocaleVariables& locale)
 {
     // The first of these that is set is the locale; the later ones are only defaults for it.
-    const char* chosen = isSet(locale.lcAll) ? locale.lcAll : isSet(locale.lcMessages) ? locale.lcMessages : locale.lang;
+    const char* chosen = isSet(locale.lcAll)        ? locale.lcAll
+                         : isSet(locale.lcMessages) ? locale.lcMessages
+                                                    : locale.lang;
     const std::string_view messages = isSet(chosen) ? chosen : "C";
     // As in gettext, the C locale means untranslated, whatever LANGUAGE lists.
     if (messages == "C" || messages == "POSIX" || messages.starts_with("C."))

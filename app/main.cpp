@@ -50,8 +50,8 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv, options.scale);
     qthost::QtProgram<rt::SeededRandom> game(
-        rinne::gameScreens(), files.speed, [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); },
-        options.seed);
+        rinne::gameScreens(), files.speed,
+        [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }, options.seed);
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (options.exitAfterFirstPaint)
         app->installEventFilter(&quitAfterFirstPaint);

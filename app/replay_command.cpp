@@ -80,7 +80,8 @@ int reportReplay(const rt::Recording& recording, const rt::ReplayOutcome& outcom
     case rt::ReplayOutcome::Ending::Diverged:
         std::printf("diverged after %s\n", clockText(outcome.endMs).c_str());
         std::fflush(stdout);
-        rt::printError("the replay diverges at line %d: %s", outcome.divergence->line, outcome.divergence->reason.c_str());
+        rt::printError("the replay diverges at line %d: %s", outcome.divergence->line,
+                       outcome.divergence->reason.c_str());
         return replayDiverged;
     }
     return replayDiverged;

@@ -23,7 +23,8 @@ template <class S> rt::ScreenEntry entry(const char* name, rt::ScreenKind kind)
     std::vector<std::string> exits;
     if constexpr (requires { S::exits(); })
         exits = S::exits();
-    return {name, kind, [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); },
+    return {name, kind,
+            [](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> { return std::make_unique<S>(manager); },
             std::move(exits)};
 }
 } // namespace

@@ -60,10 +60,11 @@ Layout makeLayout()
         for (int i = 0; i < family.count; ++i) {
             const int index = family.firstIndex + i;
             const int offsetPx = i * fanPx;
-            layout.push_back(image(family.name,
-                                   pxRect(family.xPx + offsetPx, family.yPx + offsetPx, family.widthPx, family.heightPx),
-                                   slotPicture(family, index))
-                                 .at(index));
+            layout.push_back(
+                image(family.name,
+                      pxRect(family.xPx + offsetPx, family.yPx + offsetPx, family.widthPx, family.heightPx),
+                      slotPicture(family, index))
+                    .at(index));
         }
     }
     // Copying one of these two clears the target image.

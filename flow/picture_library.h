@@ -21,10 +21,10 @@ public:
     const rt::ControlArray<rt::Image> hanmark = images("hanmark", 2);   // (0) lose..., (1) Win !!
     const rt::ControlArray<rt::Image> slotmark = images("slotmark", 7); // symbol v in slot v - 1
     rt::Image& uwa = image("uwa");
-    rt::Image& closedBox = image("Image1"); // the key search's
+    rt::Image& closedBox = image("Image1");                             // the key search's
     const rt::ControlArray<rt::Image> keypanel = images("keypanel", 3); // (0) empty, (1) key, (2) bomb
     const rt::ControlArray<rt::Image> parpane = images("parpane", 11);
-    const rt::ControlArray<rt::Image> dicemark = images("dicemark", 21); // die d, face f: 7 * d + f
+    const rt::ControlArray<rt::Image> dicemark = images("dicemark", 21);  // die d, face f: 7 * d + f
     const rt::ControlArray<rt::Image> tekiimage = images("tekiimage", 2); // (0) cat, (1) bomb
     rt::Image& rinneimg = image("rinneimg");
     rt::Image& noimg = image("noimg"); // no picture: copying it clears an image

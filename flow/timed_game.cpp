@@ -16,7 +16,8 @@ TimedGame::TimedGame(ScreenManager& manager, std::string name, WindowDesign wind
     : LibraryScreen(manager, std::move(name), std::move(window), layout), m_timing(timing),
       clockTimer(timer(timing.tickTimer))
 {
-    RT_CHECK(clockTimer.interval() == tickMs && clockTimer.isEnabled(), "a game clock ticks every second from the load");
+    RT_CHECK(clockTimer.interval() == tickMs && clockTimer.isEnabled(),
+             "a game clock ticks every second from the load");
     RT_CHECK(nokoritimeyou.caption() == m_timing.startSeconds, "the clock starts from its design value");
     // Ticks due in the same millisecond come in row order, and every game relies on its clock counting
     // before any other tick of that moment acts (a penalty, a time-up check, a clear).
@@ -44,11 +45,8 @@ void TimedGame::clear()
     RT_CHECK(!m_cleared, "a game is cleared once");
     m_cleared = true;
     switch (m_timing.atClear) {
-    case ClockAtClear::Stops:
-        stopClock();
-        return;
-    case ClockAtClear::KeepsRunning:
-        return;
+    case ClockAtClear::Stops: stopClock(); return;
+    case ClockAtClear::KeepsRunning: return;
     }
 }
 
@@ -80,14 +78,9 @@ void TimedGame::leaveWithClock()
     RT_CHECK(m_cleared, "a game leaves for the next screen only once it is cleared");
     handOver(m_timing.clearTarget, [this](Screen& next) {
         switch (m_timing.carry) {
-        case ClockCarry::Nothing:
-            return;
-        case ClockCarry::AsShown:
-            clock::copyClock(*this, next);
-            return;
-        case ClockCarry::SecondsOnly:
-            next.label("nokoritimeyou").setCaption(nokoritimeyou.caption());
-            return;
+        case ClockCarry::Nothing: return;
+        case ClockCarry::AsShown: clock::copyClock(*this, next); return;
+        case ClockCarry::SecondsOnly: next.label("nokoritimeyou").setCaption(nokoritimeyou.caption()); return;
         }
     });
 }

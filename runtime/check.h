@@ -22,7 +22,8 @@ void setCheckFailureHandler(CheckFailureHandler handler);
 
 } // namespace rt
 
-#define RT_CHECK(cond, ...)                                                      \
-    do {                                                                         \
-        if (!(cond)) ::rt::failCheck(#cond, __FILE__, __LINE__, __VA_ARGS__);    \
+#define RT_CHECK(cond, ...)                                                                                            \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            ::rt::failCheck(#cond, __FILE__, __LINE__, __VA_ARGS__);                                                   \
     } while (false)

@@ -43,8 +43,7 @@ int Font::pixels() const
     return static_cast<int>(std::lround((isDefault() ? defaultPoints : points) * 96.0 / 72.0));
 }
 
-Label::Label(Screen& screen, std::string name, int index)
-    : Control(screen, ControlKind::Label, std::move(name), index)
+Label::Label(Screen& screen, std::string name, int index) : Control(screen, ControlKind::Label, std::move(name), index)
 {
 }
 
@@ -78,8 +77,7 @@ std::string_view Label::lettersToCome() const
 void Label::revealLetters(int count)
 {
     RT_CHECK(!m_typedLine.empty(), "%s reveals letters of no line", displayName().c_str());
-    RT_CHECK(count >= 0 && count <= Len(m_typedLine), "%s has no %d letters to show", displayName().c_str(),
-             count);
+    RT_CHECK(count >= 0 && count <= Len(m_typedLine), "%s has no %d letters to show", displayName().c_str(), count);
     assign(m_caption, Mid(m_typedLine, 1, count));
 }
 
@@ -143,8 +141,7 @@ void CommandButton::setFont(Font font)
     assign(m_font, font);
 }
 
-Image::Image(Screen& screen, std::string name, int index)
-    : Control(screen, ControlKind::Image, std::move(name), index)
+Image::Image(Screen& screen, std::string name, int index) : Control(screen, ControlKind::Image, std::move(name), index)
 {
 }
 
@@ -160,10 +157,7 @@ void Image::setPicture(Picture picture)
     changed();
 }
 
-Line::Line(Screen& screen, std::string name, int index)
-    : Control(screen, ControlKind::Line, std::move(name), index)
-{
-}
+Line::Line(Screen& screen, std::string name, int index) : Control(screen, ControlKind::Line, std::move(name), index) {}
 
 void Line::setEnds(int x1, int y1, int x2, int y2)
 {
@@ -182,8 +176,7 @@ Line::InPixels Line::inPixels() const
     return {span, x1 - span.left, y1 - span.top, x2 - span.left, y2 - span.top};
 }
 
-Timer::Timer(Screen& screen, std::string name, int index)
-    : Control(screen, ControlKind::Timer, std::move(name), index)
+Timer::Timer(Screen& screen, std::string name, int index) : Control(screen, ControlKind::Timer, std::move(name), index)
 {
     Control::setVisible(false);
 }

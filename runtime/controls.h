@@ -244,7 +244,7 @@ private:
 
     int m_intervalMs = 0;
     bool m_enabled = false;
-    bool m_live = false;      // registered with a loaded screen
+    bool m_live = false; // registered with a loaded screen
     bool m_inHandler = false;
     std::int64_t m_dueMs = 0;
     std::uint64_t m_generation = 0; // bumped by every restart, so a handler's own restart is kept

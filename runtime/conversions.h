@@ -40,8 +40,8 @@ double textNumber(std::string_view text);
 // Reading into a 32-bit integer: nearest whole number, halves to even.
 std::int32_t textLong(std::string_view text);
 
-std::int16_t CInt(double value);   // nearest, halves to even, into 16 bits
-double Int(double value);          // floor
+std::int16_t CInt(double value);      // nearest, halves to even, into 16 bits
+double Int(double value);             // floor
 std::int32_t Mod(double a, double b); // operands rounded first; truncating remainder, sign of a
 
 std::int32_t Len(std::string_view text);

@@ -14,7 +14,7 @@ struct CountPhrase {
     const char* phrase; // the original, %1 where the number stands
     const char* before; // the label of the words before the number, "" where the design has none
     const char* number;
-    const char* after;  // the label of the words after it, "" where the design has none
+    const char* after; // the label of the words after it, "" where the design has none
 };
 
 class CountLine {

@@ -7,8 +7,14 @@
 namespace rt {
 
 constexpr int twipsPerPixel = 15;
-constexpr int px(int pixels) { return pixels * twipsPerPixel; }
-constexpr int toPixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+constexpr int px(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
+constexpr int toPixels(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
 
 struct Rect {
     int left = 0;

@@ -79,12 +79,9 @@ std::string journalLine(const JournalEvent& event)
     case JournalKind::Start:
     case JournalKind::Close:
     case JournalKind::Show:
-    case JournalKind::Unload:
-        line += ' ' + event.screen;
-        break;
+    case JournalKind::Unload: line += ' ' + event.screen; break;
     case JournalKind::BoxClosed:
-    case JournalKind::End:
-        break;
+    case JournalKind::End: break;
     }
     return line;
 }

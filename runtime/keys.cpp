@@ -32,14 +32,19 @@ bool takesClicks(const Control& control)
         return image.clickHandler() || image.dblClickHandler();
     }
     case ControlKind::Timer:
-    case ControlKind::Line:
-        return false;
+    case ControlKind::Line: return false;
     }
     return false;
 }
 
-int centreX(const Rect& r) { return r.left + r.width / 2; }
-int centreY(const Rect& r) { return r.top + r.height / 2; }
+int centreX(const Rect& r)
+{
+    return r.left + r.width / 2;
+}
+int centreY(const Rect& r)
+{
+    return r.top + r.height / 2;
+}
 
 } // namespace
 
@@ -65,19 +70,18 @@ std::vector<FocusStop> focusStops(const Screen& screen)
             stops.push_back({control});
     }
     // Rows: a control belongs to the row above while its top is above that row's first centre.
-    std::stable_sort(stops.begin(), stops.end(), [](const FocusStop& a, const FocusStop& b) {
-        return a.control->top() < b.control->top();
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const FocusStop& a, const FocusStop& b) { return a.control->top() < b.control->top(); });
     std::vector<FocusStop> ordered;
     for (std::size_t start = 0; start < stops.size();) {
         const int rowBottom = centreY(stops[start].control->rect());
         std::size_t end = start + 1;
         while (end < stops.size() && stops[end].control->top() < rowBottom)
             ++end;
-        std::vector<FocusStop> row(stops.begin() + static_cast<std::ptrdiff_t>(start), stops.begin() + static_cast<std::ptrdiff_t>(end));
-        std::stable_sort(row.begin(), row.end(), [](const FocusStop& a, const FocusStop& b) {
-            return a.control->left() < b.control->left();
-        });
+        std::vector<FocusStop> row(stops.begin() + static_cast<std::ptrdiff_t>(start),
+                                   stops.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(),
+                         [](const FocusStop& a, const FocusStop& b) { return a.control->left() < b.control->left(); });
         ordered.insert(ordered.end(), row.begin(), row.end());
         start = end;
     }

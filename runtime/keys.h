@@ -16,12 +16,15 @@ class Screen;
 class Control;
 
 enum class Key {
-    Next,          // Tab
-    Previous,      // Shift+Tab
-    Left, Right, Up, Down,
-    Press,         // Enter or Space: one click on the control with focus
-    PressTwice,    // Shift+Enter or Shift+Space: a double click there (completes a typed line at once)
-    ReadClock,     // T: the time left, said once
+    Next,     // Tab
+    Previous, // Shift+Tab
+    Left,
+    Right,
+    Up,
+    Down,
+    Press,      // Enter or Space: one click on the control with focus
+    PressTwice, // Shift+Enter or Shift+Space: a double click there (completes a typed line at once)
+    ReadClock,  // T: the time left, said once
 };
 
 // One stop of the keyboard: a control, or the window itself (`control` nullptr) where the window takes

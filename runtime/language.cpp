@@ -7,8 +7,8 @@
 
 namespace rt {
 
-Language::Language(std::string_view code, std::span<const Translation> messages, std::span<const std::string_view> pictures,
-                   PluralRule plural)
+Language::Language(std::string_view code, std::span<const Translation> messages,
+                   std::span<const std::string_view> pictures, PluralRule plural)
     : m_code(code), m_messages(messages), m_pictures(pictures), m_plural(plural)
 {
 }

@@ -37,24 +37,70 @@ struct ControlDesign {
     Colour foreColor;
     bool opaque = false;
     Alignment alignment = Alignment::Left;
-    bool enabled = true;     // buttons and timers
-    std::string picture;     // images: asset name, empty for none
-    int intervalMs = 0;      // timers
+    bool enabled = true;                // buttons and timers
+    std::string picture;                // images: asset name, empty for none
+    int intervalMs = 0;                 // timers
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines, twips
     int translatedWidth = 0; // labels, twips: the room a translation has, where it needs more than the design
 
     // Fluent modifiers, so a table row reads like the design: label(...).font(36).hidden()
-    ControlDesign at(int arrayIndex) const { auto s = *this; s.index = arrayIndex; return s; }
-    ControlDesign hidden() const { auto s = *this; s.visible = false; return s; }
-    ControlDesign disabled() const { auto s = *this; s.enabled = false; return s; }
-    ControlDesign points(double size) const { auto s = *this; s.font.points = size; return s; }
-    ControlDesign centred() const { auto s = *this; s.alignment = Alignment::Centre; return s; }
-    ControlDesign fore(Rgb colour) const { auto s = *this; s.foreColor = colour; return s; }
-    ControlDesign opaqueIn(Colour colour) const { auto s = *this; s.opaque = true; s.backColor = colour; return s; }
-    ControlDesign showing(std::string pictureName) const { auto s = *this; s.picture = std::move(pictureName); return s; }
+    ControlDesign at(int arrayIndex) const
+    {
+        auto s = *this;
+        s.index = arrayIndex;
+        return s;
+    }
+    ControlDesign hidden() const
+    {
+        auto s = *this;
+        s.visible = false;
+        return s;
+    }
+    ControlDesign disabled() const
+    {
+        auto s = *this;
+        s.enabled = false;
+        return s;
+    }
+    ControlDesign points(double size) const
+    {
+        auto s = *this;
+        s.font.points = size;
+        return s;
+    }
+    ControlDesign centred() const
+    {
+        auto s = *this;
+        s.alignment = Alignment::Centre;
+        return s;
+    }
+    ControlDesign fore(Rgb colour) const
+    {
+        auto s = *this;
+        s.foreColor = colour;
+        return s;
+    }
+    ControlDesign opaqueIn(Colour colour) const
+    {
+        auto s = *this;
+        s.opaque = true;
+        s.backColor = colour;
+        return s;
+    }
+    ControlDesign showing(std::string pictureName) const
+    {
+        auto s = *this;
+        s.picture = std::move(pictureName);
+        return s;
+    }
     // In every language but the original the label is this wide: a count's words may need more room in
     // another language than the design gives them, and the original's layout stays as it is.
-    ControlDesign widthTranslatedPx(int width) const { auto s = *this; s.translatedWidth = px(width); return s; }
+    ControlDesign widthTranslatedPx(int width) const
+    {
+        auto s = *this;
+        s.translatedWidth = px(width);
+        return s;
+    }
 };
 
 // Rectangles in twips; pxRect() converts a design given in pixels.

@@ -10,7 +10,7 @@
 namespace rt {
 
 struct PictureInfo {
-    std::string name;   // asset name; the file is assets/pictures/<name>.gif
+    std::string name; // asset name; the file is assets/pictures/<name>.gif
     int widthPx = 0;
     int heightPx = 0;
 };

@@ -79,9 +79,7 @@ void ScriptedRandom::Randomize()
     case Fallback::Steady:
         // Scripted runs stay deterministic: the fallback keeps its own sequence across reseeds.
         return;
-    case Fallback::AsTheGame:
-        m_fallback.Randomize();
-        return;
+    case Fallback::AsTheGame: m_fallback.Randomize(); return;
     }
 }
 

@@ -108,9 +108,9 @@ LineRead readLine(std::istream& in, std::string& line, std::size_t maxBytes)
 
 std::optional<JournalKind> kindNamed(std::string_view word)
 {
-    for (const JournalKind kind : {JournalKind::Start, JournalKind::Click, JournalKind::DblClick, JournalKind::Close,
-                                   JournalKind::Tick, JournalKind::BoxClosed, JournalKind::Show, JournalKind::Unload,
-                                   JournalKind::Box, JournalKind::End}) {
+    for (const JournalKind kind :
+         {JournalKind::Start, JournalKind::Click, JournalKind::DblClick, JournalKind::Close, JournalKind::Tick,
+          JournalKind::BoxClosed, JournalKind::Show, JournalKind::Unload, JournalKind::Box, JournalKind::End}) {
         if (journalKindName(kind) == word)
             return kind;
     }
@@ -119,7 +119,10 @@ std::optional<JournalKind> kindNamed(std::string_view word)
 
 class Parser {
 public:
-    Parser(const ScreenVocabulary& vocabulary, const RecordingLimits& limits) : m_vocabulary(vocabulary), m_limits(limits) {}
+    Parser(const ScreenVocabulary& vocabulary, const RecordingLimits& limits)
+        : m_vocabulary(vocabulary), m_limits(limits)
+    {
+    }
 
     std::variant<Recording, RecordingError> parse(std::istream& in)
     {
@@ -129,14 +132,11 @@ public:
             if (read != LineRead::End && m_line > m_limits.lines)
                 return error("the recording has more than " + std::to_string(m_limits.lines) + " lines");
             switch (read) {
-            case LineRead::End:
-                return finish();
+            case LineRead::End: return finish();
             case LineRead::TooLong:
                 return error("the line is longer than " + std::to_string(m_limits.lineBytes) + " bytes");
-            case LineRead::Unterminated:
-                return error("the line is cut short (no newline at its end)");
-            case LineRead::Line:
-                break;
+            case LineRead::Unterminated: return error("the line is cut short (no newline at its end)");
+            case LineRead::Line: break;
             }
             if (std::optional<std::string> fault = take(line))
                 return error(*fault);
@@ -194,8 +194,7 @@ private:
             if (line.starts_with("language "))
                 return takeLanguage(fields);
             return takeEvent(fields);
-        default:
-            return takeEvent(fields);
+        default: return takeEvent(fields);
         }
     }
 
@@ -220,7 +219,8 @@ private:
         if (!time || !parseRecorded(*time, event.ms))
             return "expected the game time in ms first";
         if (event.ms < m_lastMs)
-            return "time goes backwards (" + std::to_string(event.ms) + " ms after " + std::to_string(m_lastMs) + " ms)";
+            return "time goes backwards (" + std::to_string(event.ms) + " ms after " + std::to_string(m_lastMs) +
+                   " ms)";
         m_lastMs = event.ms;
         const auto word = fields.word();
         const auto kind = word ? kindNamed(*word) : std::nullopt;
@@ -241,13 +241,11 @@ private:
     {
         switch (event.kind) {
         case JournalKind::BoxClosed:
-        case JournalKind::End:
-            return {};
+        case JournalKind::End: return {};
         case JournalKind::Start:
         case JournalKind::Close:
         case JournalKind::Show:
-        case JournalKind::Unload:
-            return takeScreen(fields, event);
+        case JournalKind::Unload: return takeScreen(fields, event);
         case JournalKind::Click:
         case JournalKind::DblClick:
         case JournalKind::Tick:

@@ -17,27 +17,20 @@ std::string describe(const JournalEvent& event)
     switch (event.kind) {
     case JournalKind::Click:
     case JournalKind::DblClick:
-        what += " on " + event.screen + ' ' +
-                (event.control.empty() ? std::string("(the window)") : Control::displayName(event.control, event.index));
+        what +=
+            " on " + event.screen + ' ' +
+            (event.control.empty() ? std::string("(the window)") : Control::displayName(event.control, event.index));
         break;
-    case JournalKind::Box:
-        what = "box \"" + event.title + "\" from " + event.screen;
-        break;
+    case JournalKind::Box: what = "box \"" + event.title + "\" from " + event.screen; break;
     case JournalKind::Start:
     case JournalKind::Close:
     case JournalKind::Show:
-    case JournalKind::Unload:
-        what += ' ' + event.screen;
-        break;
+    case JournalKind::Unload: what += ' ' + event.screen; break;
     case JournalKind::Tick:
         what = "tick of " + event.screen + ' ' + Control::displayName(event.control, event.index);
         break;
-    case JournalKind::BoxClosed:
-        what = "box closed";
-        break;
-    case JournalKind::End:
-        what = "program end";
-        break;
+    case JournalKind::BoxClosed: what = "box closed"; break;
+    case JournalKind::End: what = "program end"; break;
     }
     return what + " at " + seconds;
 }

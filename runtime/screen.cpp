@@ -108,14 +108,26 @@ template <class T> T& Screen::typed(std::string_view name, int index, ControlKin
     return static_cast<T&>(*control);
 }
 
-Label& Screen::label(std::string_view name, int index) { return typed<Label>(name, index, ControlKind::Label); }
+Label& Screen::label(std::string_view name, int index)
+{
+    return typed<Label>(name, index, ControlKind::Label);
+}
 CommandButton& Screen::button(std::string_view name, int index)
 {
     return typed<CommandButton>(name, index, ControlKind::CommandButton);
 }
-Image& Screen::image(std::string_view name, int index) { return typed<Image>(name, index, ControlKind::Image); }
-Timer& Screen::timer(std::string_view name, int index) { return typed<Timer>(name, index, ControlKind::Timer); }
-Line& Screen::line(std::string_view name, int index) { return typed<Line>(name, index, ControlKind::Line); }
+Image& Screen::image(std::string_view name, int index)
+{
+    return typed<Image>(name, index, ControlKind::Image);
+}
+Timer& Screen::timer(std::string_view name, int index)
+{
+    return typed<Timer>(name, index, ControlKind::Timer);
+}
+Line& Screen::line(std::string_view name, int index)
+{
+    return typed<Line>(name, index, ControlKind::Line);
+}
 
 template <class T> ControlArray<T> Screen::typedArray(std::string_view name, int count, ControlKind kind)
 {

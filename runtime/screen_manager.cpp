@@ -84,7 +84,8 @@ void ScreenManager::report(JournalKind kind, std::string_view screen, const Cont
 
 const ScreenEntry& ScreenManager::entry(std::string_view name) const
 {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const ScreenEntry& e) { return e.name == name; });
+    const auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const ScreenEntry& e) { return e.name == name; });
     RT_CHECK(found != m_entries.end(), "no screen of that name");
     return *found;
 }
@@ -197,8 +198,7 @@ bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Co
         return !isMessageBoxOpen();
     case HostInput::Click:
     case HostInput::DblClick:
-    case HostInput::Key:
-        break;
+    case HostInput::Key: break;
     }
     if (m_ended || isMessageBoxOpen() || !screen.visible())
         return false;
@@ -208,13 +208,10 @@ bool ScreenManager::acceptsInput(HostInput input, const Screen& screen, const Co
         return false;
     switch (control->kind()) {
     case ControlKind::Label:
-    case ControlKind::Image:
-        return true;
-    case ControlKind::CommandButton:
-        return static_cast<const CommandButton&>(*control).isEnabled();
+    case ControlKind::Image: return true;
+    case ControlKind::CommandButton: return static_cast<const CommandButton&>(*control).isEnabled();
     case ControlKind::Timer:
-    case ControlKind::Line:
-        return false;
+    case ControlKind::Line: return false;
     }
     return false;
 }
@@ -284,9 +281,7 @@ void ScreenManager::deliverKey(Screen& screen, Key key)
         }
         return;
     }
-    case Key::ReadClock:
-        m_host.announce(screen, screen.spokenClock());
-        return;
+    case Key::ReadClock: m_host.announce(screen, screen.spokenClock()); return;
     }
 }
 

@@ -31,8 +31,7 @@ Spoken spokenOf(const Control& control)
     if (!control.visible())
         return {};
     switch (control.kind()) {
-    case ControlKind::CommandButton:
-        return {Role::Button, static_cast<const CommandButton&>(control).caption(), {}};
+    case ControlKind::CommandButton: return {Role::Button, static_cast<const CommandButton&>(control).caption(), {}};
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
         const Role role = clickable(label) ? Role::Button : Role::Text;
@@ -56,8 +55,7 @@ Spoken spokenOf(const Control& control)
         return {};
     }
     case ControlKind::Timer:
-    case ControlKind::Line:
-        return {};
+    case ControlKind::Line: return {};
     }
     return {};
 }
@@ -78,14 +76,16 @@ std::string say(const Screen& screen, std::string_view words, std::initializer_l
     auto next = fill.begin();
     for (std::size_t at = 0; at < pattern.size();) {
         if (pattern.compare(at, 2, "{}") == 0) {
-            RT_CHECK(next != fill.end(), "more {} than words to fill them: %.*s", static_cast<int>(words.size()), words.data());
+            RT_CHECK(next != fill.end(), "more {} than words to fill them: %.*s", static_cast<int>(words.size()),
+                     words.data());
             said += *next++;
             at += 2;
         } else {
             said += pattern[at++];
         }
     }
-    RT_CHECK(next == fill.end(), "fewer {} than words to fill them: %.*s", static_cast<int>(words.size()), words.data());
+    RT_CHECK(next == fill.end(), "fewer {} than words to fill them: %.*s", static_cast<int>(words.size()),
+             words.data());
     return said;
 }
 

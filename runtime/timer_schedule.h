@@ -30,8 +30,7 @@ struct DueTick {
 // Which of `count` rows ticks next and when: the earliest due of those waiting; of equal dues the
 // earlier row, and rows are kept in the order the timers were registered, so the older timer goes first.
 // `rowAt(i)` gives row i: the schedule reads its timers in place, every time a timer changes.
-template <typename RowAt>
-std::optional<DueTick> nextDue(std::size_t count, RowAt rowAt)
+template <typename RowAt> std::optional<DueTick> nextDue(std::size_t count, RowAt rowAt)
 {
     std::optional<DueTick> next;
     for (std::size_t i = 0; i < count; ++i) {

@@ -201,8 +201,7 @@ void MessageScreen::completeLine()
         return;
     case Phase::PageEnd:
     case Phase::TextEnd:
-    case Phase::Finished:
-        return;
+    case Phase::Finished: return;
     }
 }
 

@@ -137,21 +137,14 @@ void QtHost::createWindow(rt::Screen& screen)
     for (rt::Control* control : screen.controls()) {
         QWidget* widget = nullptr;
         switch (control->kind()) {
-        case rt::ControlKind::Label:
-            widget = new LabelWidget(*window, static_cast<rt::Label&>(*control));
-            break;
+        case rt::ControlKind::Label: widget = new LabelWidget(*window, static_cast<rt::Label&>(*control)); break;
         case rt::ControlKind::CommandButton:
             widget = new ButtonWidget(*window, static_cast<rt::CommandButton&>(*control));
             buttons << widget;
             break;
-        case rt::ControlKind::Image:
-            widget = new ImageWidget(*window, static_cast<rt::Image&>(*control));
-            break;
-        case rt::ControlKind::Line:
-            widget = new LineWidget(*window, static_cast<rt::Line&>(*control));
-            break;
-        case rt::ControlKind::Timer:
-            break;
+        case rt::ControlKind::Image: widget = new ImageWidget(*window, static_cast<rt::Image&>(*control)); break;
+        case rt::ControlKind::Line: widget = new LineWidget(*window, static_cast<rt::Line&>(*control)); break;
+        case rt::ControlKind::Timer: break;
         }
         if (widget) {
             widget->setObjectName(QString::fromStdString(control->displayName()));

@@ -91,7 +91,7 @@ private:
     // the screen may be inside one of the window's own events, or waiting in a message box.
     QList<QPointer<GameWindow>> m_retired;
     std::function<std::int64_t()> m_replayClock;
-    QList<QDialog*> m_openBoxes; // innermost last
+    QList<QDialog*> m_openBoxes;        // innermost last
     std::optional<QPoint> m_lastCentre; // of the last window that went while shown
     PictureCache m_pictures;
 };

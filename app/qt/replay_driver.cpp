@@ -38,11 +38,12 @@ void ReplayDriver::start()
 
 void ReplayDriver::playInputBy(rt::ReplayScript::Clicker clicker, BoxCloser closeBox)
 {
-    m_script.deliverClicksBy([this, clicker = std::move(clicker)](rt::Screen& screen, rt::Control* control, bool twice) {
-        const bool outer = std::exchange(m_delivering, true);
-        clicker(screen, control, twice);
-        m_delivering = outer;
-    });
+    m_script.deliverClicksBy(
+        [this, clicker = std::move(clicker)](rt::Screen& screen, rt::Control* control, bool twice) {
+            const bool outer = std::exchange(m_delivering, true);
+            clicker(screen, control, twice);
+            m_delivering = outer;
+        });
     m_closeBox = [this, closeBox = std::move(closeBox)] {
         const bool outer = std::exchange(m_delivering, true);
         closeBox();
@@ -66,10 +67,8 @@ bool ReplayDriver::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return event->spontaneous();
-    default:
-        return false;
+    case QEvent::KeyRelease: return event->spontaneous();
+    default: return false;
     }
 }
 

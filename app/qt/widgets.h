@@ -133,8 +133,8 @@ private:
     ClickRouter m_router;
     std::optional<rt::Font> m_appliedFont;
     TypedLetters* m_letters = nullptr; // the window's, for the font applied
-    std::string m_caption;   // as last shown
-    std::string m_typedLine; // the line being typed, as laid out; empty when not typing
+    std::string m_caption;             // as last shown
+    std::string m_typedLine;           // the line being typed, as laid out; empty when not typing
     QString m_text;
     // The whole text as one run; or, while a line is typed, each letter shown as a run of its own, in
     // order. A letter typed on one line repaints strips of the lines above and below as well, which draw

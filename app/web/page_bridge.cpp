@@ -62,17 +62,19 @@ struct ControlKindName {
     ControlKind kind;
     const char* name;
 };
-constexpr ControlKindName controlKindNames[] = {
-    {ControlKind::Label, "label"}, {ControlKind::Button, "button"}, {ControlKind::Image, "image"},
-    {ControlKind::Line, "line"}};
+constexpr ControlKindName controlKindNames[] = {{ControlKind::Label, "label"},
+                                                {ControlKind::Button, "button"},
+                                                {ControlKind::Image, "image"},
+                                                {ControlKind::Line, "line"}};
 
 struct InputKindName {
     Input::Kind kind;
     std::string_view name;
 };
-constexpr InputKindName inputKindNames[] = {
-    {Input::Kind::Press, "press"}, {Input::Kind::Release, "release"}, {Input::Kind::Close, "close"},
-    {Input::Kind::BoxClosed, "boxClosed"}};
+constexpr InputKindName inputKindNames[] = {{Input::Kind::Press, "press"},
+                                            {Input::Kind::Release, "release"},
+                                            {Input::Kind::Close, "close"},
+                                            {Input::Kind::BoxClosed, "boxClosed"}};
 
 const char* nameOf(ControlKind kind)
 {

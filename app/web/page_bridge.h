@@ -26,8 +26,8 @@ void destroyWindow(int window);
 void createControl(int window, int control, ControlKind kind, const std::string& name);
 // `toCome`: the rest of a line being typed, after `text`: laid out but not shown, so that each letter
 // shows where the whole line puts it.
-void setLabel(int control, const Rect& rect, bool visible, const std::string& text, std::string_view toCome,
-              int fontPx, bool centre, bool opaque, int backRgb, int foreRgb);
+void setLabel(int control, const Rect& rect, bool visible, const std::string& text, std::string_view toCome, int fontPx,
+              bool centre, bool opaque, int backRgb, int foreRgb);
 void setButton(int control, const Rect& rect, bool visible, const std::string& text, int fontPx, bool enabled);
 // `picture` empty: none. The page shows name.gif, or name@2x.gif on a screen of two device pixels a pixel.
 void setImage(int control, const Rect& rect, bool visible, const std::string& picture, int pictureWidthPx,
@@ -42,10 +42,10 @@ void closeBox(int depth);
 struct Input {
     enum class Kind { None, Press, Release, Close, BoxClosed };
     Kind kind = Kind::None;
-    int target = 0;      // the window, or the box's depth
-    double xPx = 0;      // in the window's client area, at its design size whatever the page's zoom
+    int target = 0; // the window, or the box's depth
+    double xPx = 0; // in the window's client area, at its design size whatever the page's zoom
     double yPx = 0;
-    double timeMs = 0;   // real time of the press
+    double timeMs = 0; // real time of the press
 };
 // The oldest input not yet taken, or Kind::None.
 Input takeInput();

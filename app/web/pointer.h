@@ -25,7 +25,11 @@ public:
     void press(rt::Screen& screen, double xPx, double yPx, double timeMs);
     void release(rt::Screen& screen, double xPx, double yPx);
     // The window went away or a box took the mouse: the press in progress leads nowhere.
-    void forget() { m_pressed.reset(); m_swallowRelease = false; }
+    void forget()
+    {
+        m_pressed.reset();
+        m_swallowRelease = false;
+    }
 
 private:
     struct Press {

@@ -100,15 +100,9 @@ EnemyAction enemyChoice(BattleState& state, const Draw& draw)
 HeroineState enemyAct(BattleState& state, const Draw& draw)
 {
     switch (state.enemyAction) {
-    case EnemyAction::Stance:
-        takeStance(state);
-        break;
-    case EnemyAction::NormalAttack:
-        enemyNormalAttack(state, draw);
-        break;
-    case EnemyAction::SpecialAttack:
-        enemySpecialAttack(state, draw);
-        break;
+    case EnemyAction::Stance: takeStance(state); break;
+    case EnemyAction::NormalAttack: enemyNormalAttack(state, draw); break;
+    case EnemyAction::SpecialAttack: enemySpecialAttack(state, draw); break;
     }
     return state.playerHp <= 0 ? HeroineState::KnockedOut : HeroineState::Standing;
 }

@@ -55,22 +55,16 @@ void BossTurn::strike()
 {
     const HeroineState heroine = enemyAct(m_scene.state, m_scene.draw);
     switch (m_scene.state.enemyAction) {
-    case EnemyAction::Stance:
-        break;
-    case EnemyAction::NormalAttack:
-        showHit();
-        break;
+    case EnemyAction::Stance: break;
+    case EnemyAction::NormalAttack: showHit(); break;
     case EnemyAction::SpecialAttack:
         m_scene.pow.setNumber(m_scene.state.specialPower);
         showHit();
         break;
     }
     switch (heroine) {
-    case HeroineState::KnockedOut:
-        revive();
-        return;
-    case HeroineState::Standing:
-        return;
+    case HeroineState::KnockedOut: revive(); return;
+    case HeroineState::Standing: return;
     }
 }
 

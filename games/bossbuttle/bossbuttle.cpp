@@ -34,13 +34,12 @@ using boss::GuardOutcome;
 constexpr Rgb damageRed{192, 0, 0};
 
 const WindowDesign windowDesign{"ボスを倒せ！！", 634, 478, Border::Sizable, {}};
-const TimedGameDesign timing{
-    .startSeconds = "335",
-    .clockAt = {352, 0, 416, 8, 456, 0, 520, 8},
-    .clearTarget = "mesareaepi1",
-    .carry = ClockCarry::Nothing,
-    .timeUpTarget = "gameover2",
-    .atClear = ClockAtClear::KeepsRunning};
+const TimedGameDesign timing{.startSeconds = "335",
+                             .clockAt = {352, 0, 416, 8, 456, 0, 520, 8},
+                             .clearTarget = "mesareaepi1",
+                             .carry = ClockCarry::Nothing,
+                             .timeUpTarget = "gameover2",
+                             .atClear = ClockAtClear::KeepsRunning};
 
 Layout makeLayout()
 {
@@ -111,14 +110,14 @@ Bossbuttle::Bossbuttle(ScreenManager& manager)
           .pow = label("pow"),
           .line = m_line,
       },
-      m_blowPopup(label("damageenemy"), timer("hyozidele")),
-      m_hitPopup(label("damage"), timer("hyozidele2")),
+      m_blowPopup(label("damageenemy"), timer("hyozidele")), m_hitPopup(label("damage"), timer("hyozidele2")),
       m_bossTurn(m_scene,
                  {timer("eneturnwait"), timer("eneturnwait2"), timer("eneturnwait3"), timer("eneturnwait4"),
                   timer("eneturnwait5")},
                  m_hitPopup, [this] { showCommands(); }),
-      m_heroine(m_scene, {timer("tametimer"), timer("kogeki"), timer("tokusyu")},
-                [this](std::int16_t damage) { blowToBoss(damage); }, [this] { m_bossTurn.start(); }),
+      m_heroine(
+          m_scene, {timer("tametimer"), timer("kogeki"), timer("tokusyu")},
+          [this](std::int16_t damage) { blowToBoss(damage); }, [this] { m_bossTurn.start(); }),
       m_finisher(image("typeimg"), {timer("typezyunbi"), timer("typehyozi"), timer("typedelewait")},
                  {.library = m_scene.library,
                   .stopClock = [this] { stopClock(); },
@@ -174,9 +173,7 @@ void Bossbuttle::guardClicked()
 {
     beginExchange();
     switch (m_heroine.guard()) {
-    case GuardOutcome::BossTurn:
-        m_bossTurn.start();
-        return;
+    case GuardOutcome::BossTurn: m_bossTurn.start(); return;
     case GuardOutcome::Finisher:
         m_phase = Phase::Finisher;
         m_finisher.start();
@@ -195,12 +192,8 @@ void Bossbuttle::blowToBoss(std::int16_t damage)
 {
     m_blowPopup.show(damage);
     switch (boss::hitEnemy(m_battle, damage)) {
-    case BlowOutcome::BossBeaten:
-        winBattle();
-        return;
-    case BlowOutcome::BossStands:
-        m_bossTurn.start();
-        return;
+    case BlowOutcome::BossBeaten: winBattle(); return;
+    case BlowOutcome::BossStands: m_bossTurn.start(); return;
     }
 }
 

@@ -45,7 +45,9 @@ std::array<BoxContent, boxCount> dealContents(int boardMode, const BoxOrder& ord
     const int fillEnd = modeFillEnd[static_cast<std::size_t>(boardMode)];
     std::array<BoxContent, boxCount> content{};
     content.fill(BoxContent::Empty);
-    const auto at = [&](int j) -> BoxContent& { return content[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])]; };
+    const auto at = [&](int j) -> BoxContent& {
+        return content[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])];
+    };
     for (int j = 0; j < bombs; ++j)
         at(j) = BoxContent::Bomb;
     // A mode of a single bomb deals none: that box holds a key instead, and so does the next one.
@@ -99,8 +101,7 @@ OpenOutcome KeySearchBoard::openBox(int box, const Draw& draw)
             outcome = m_keysLeft == 0 ? OpenOutcome::SecondKey : OpenOutcome::Key;
         }
         break;
-    case BoxContent::Empty:
-        break;
+    case BoxContent::Empty: break;
     }
     if (m_opensLeft == 0) {
         failBoard(draw);

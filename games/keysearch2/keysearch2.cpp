@@ -165,18 +165,13 @@ void Keysearch2::openBox(int box)
     lastopen.setNumber(m_board.opensLeft());
     showContent(box);
     switch (outcome) {
-    case OpenOutcome::Empty:
-        return;
-    case OpenOutcome::Key:
-        lastkey.setNumber(m_board.keysLeft());
-        return;
+    case OpenOutcome::Empty: return;
+    case OpenOutcome::Key: lastkey.setNumber(m_board.keysLeft()); return;
     case OpenOutcome::SecondKey:
         lastkey.setNumber(m_board.keysLeft());
         clearStage();
         return;
-    case OpenOutcome::Failed:
-        failBoard();
-        return;
+    case OpenOutcome::Failed: failBoard(); return;
     }
 }
 

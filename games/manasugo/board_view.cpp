@@ -4,14 +4,11 @@ namespace rinne {
 
 BoardView::BoardView(rt::Screen& screen)
     : m_screen(screen),
-      squares(screen.images("masupic", sugoroku::stripLength)),
-      roadLines{&screen.line("Line1"), &screen.line("Line2"), &screen.line("Line3"),
-                &screen.line("Line4"), &screen.line("Line5"), &screen.line("Line6")},
-      piece(screen.image("Image1")),
-      stepsLeft(screen.label("lasmove")),
-      dobonCaption(screen.label("Label1")),
-      squaresToDobonNumber(screen.label("Label2")),
-      squaresToDobon(screen, manasugo::dobonCount),
+      squares(screen.images("masupic", sugoroku::stripLength)), roadLines{&screen.line("Line1"), &screen.line("Line2"),
+                                                                          &screen.line("Line3"), &screen.line("Line4"),
+                                                                          &screen.line("Line5"), &screen.line("Line6")},
+      piece(screen.image("Image1")), stepsLeft(screen.label("lasmove")), dobonCaption(screen.label("Label1")),
+      squaresToDobonNumber(screen.label("Label2")), squaresToDobon(screen, manasugo::dobonCount),
       squaresUnit(screen.label("Label3"))
 {
 }
@@ -68,12 +65,8 @@ void BoardView::hideDobonCounter()
 void BoardView::tint(sugoroku::Tint tint)
 {
     switch (tint) {
-    case sugoroku::Tint::Pink:
-        m_screen.setBackColor(library().kokakulabel.backColor());
-        return;
-    case sugoroku::Tint::LibraryDefault:
-        tintDesigned();
-        return;
+    case sugoroku::Tint::Pink: m_screen.setBackColor(library().kokakulabel.backColor()); return;
+    case sugoroku::Tint::LibraryDefault: tintDesigned(); return;
     }
 }
 

@@ -40,10 +40,10 @@ private:
     std::array<rt::Line*, 6> roadLines;
     rt::Image& piece;
     rt::Label& stepsLeft;
-    rt::Label& dobonCaption;   // "ドボンまで残り"
+    rt::Label& dobonCaption; // "ドボンまで残り"
     rt::Label& squaresToDobonNumber;
     rt::CountLine squaresToDobon;
-    rt::Label& squaresUnit;    // "マス"
+    rt::Label& squaresUnit; // "マス"
 };
 
 } // namespace rinne

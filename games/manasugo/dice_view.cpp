@@ -5,11 +5,8 @@
 namespace rinne {
 
 DiceView::DiceView(rt::Screen& screen, std::function<void()> settled, std::function<void()> paused)
-    : m_screen(screen),
-      dice(screen.images("dice", sugoroku::dieCount)),
-      kaitensai(screen.timer("kaitensai")),
-      movewait(screen.timer("movewait")),
-      m_settled(std::move(settled))
+    : m_screen(screen), dice(screen.images("dice", sugoroku::dieCount)), kaitensai(screen.timer("kaitensai")),
+      movewait(screen.timer("movewait")), m_settled(std::move(settled))
 {
     // Spin frames are drawn as they come, from the same source as everything else: they are part of
     // the run a seed replays.

@@ -118,12 +118,8 @@ void Manasugo::challengeClicked()
 {
     RT_CHECK(m_phase == Phase::Idle, "Challenge is only shown while the piece stands still");
     switch (m_board.challenge()) {
-    case ChallengeOutcome::KeyGot:
-        keyGot();
-        return;
-    case ChallengeOutcome::Failed:
-        challengeFailed();
-        return;
+    case ChallengeOutcome::KeyGot: keyGot(); return;
+    case ChallengeOutcome::Failed: challengeFailed(); return;
     }
 }
 

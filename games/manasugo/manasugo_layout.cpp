@@ -15,9 +15,10 @@ const WindowDesign& windowDesign()
 
 const TimedGameDesign& timing()
 {
-    static const TimedGameDesign design{
-        .tickTimer = "countdowntimer", .startSeconds = "1320", .clockAt = {312, 176, 376, 184, 408, 176, 464, 184},
-        .clearTarget = "mesarea5"};
+    static const TimedGameDesign design{.tickTimer = "countdowntimer",
+                                        .startSeconds = "1320",
+                                        .clockAt = {312, 176, 376, 184, 408, 176, 464, 184},
+                                        .clearTarget = "mesarea5"};
     return design;
 }
 

@@ -6,10 +6,7 @@ namespace rinne {
 
 StripWalk::StripWalk(rt::Screen& screen, sugoroku::Board& board, BoardView& view, std::function<void()> stopped,
                      std::function<void()> dobon)
-    : m_board(board),
-      m_view(view),
-      movetime(screen.timer("movetime")),
-      m_stopped(std::move(stopped)),
+    : m_board(board), m_view(view), movetime(screen.timer("movetime")), m_stopped(std::move(stopped)),
       m_dobon(std::move(dobon))
 {
     movetime.onTick([this] { step(); });
@@ -27,8 +24,7 @@ void StripWalk::step()
     m_view.showSquaresToDobon(m_board);
     m_view.scrollStrip(m_board);
     switch (outcome) {
-    case sugoroku::StepOutcome::Walking:
-        return;
+    case sugoroku::StepOutcome::Walking: return;
     case sugoroku::StepOutcome::Stopped:
         movetime.setEnabled(false);
         m_stopped();

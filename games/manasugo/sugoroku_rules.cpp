@@ -113,14 +113,9 @@ Throw drawThrow(const Draw& draw)
 
     t.finalFaces = t.rollFaces;
     switch (t.premiumLevel) {
-    case PremiumLevel::None:
-        break;
-    case PremiumLevel::OneFace:
-        t.finalFaces[premiumDieFor(draw(premiumDieDrawRange))] = premiumFace;
-        break;
-    case PremiumLevel::AllFaces:
-        t.finalFaces = {premiumFace, premiumFace, premiumFace};
-        break;
+    case PremiumLevel::None: break;
+    case PremiumLevel::OneFace: t.finalFaces[premiumDieFor(draw(premiumDieDrawRange))] = premiumFace; break;
+    case PremiumLevel::AllFaces: t.finalFaces = {premiumFace, premiumFace, premiumFace}; break;
     }
     t.finalScore = score(t.finalFaces);
     return t;
@@ -172,12 +167,9 @@ ChallengeOutcome challenge(std::int32_t challengeNumber, int kind)
 DobonOutcome dobon(PremiumLevel level, std::int32_t rescueDraw)
 {
     switch (level) {
-    case PremiumLevel::None:
-        return DobonOutcome::BoardLost;
-    case PremiumLevel::OneFace:
-        return rescueDraw < 30 ? DobonOutcome::Rescued : DobonOutcome::BoardLost;
-    case PremiumLevel::AllFaces:
-        return rescueDraw < 75 ? DobonOutcome::Rescued : DobonOutcome::BoardLost;
+    case PremiumLevel::None: return DobonOutcome::BoardLost;
+    case PremiumLevel::OneFace: return rescueDraw < 30 ? DobonOutcome::Rescued : DobonOutcome::BoardLost;
+    case PremiumLevel::AllFaces: return rescueDraw < 75 ? DobonOutcome::Rescued : DobonOutcome::BoardLost;
     }
     RT_CHECK(false, "unknown premium level");
 }

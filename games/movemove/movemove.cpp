@@ -51,11 +51,10 @@ constexpr int gridLeftPx = 24, gridMiddlePx = 184, gridRightPx = 344;
 constexpr int gridTopPx = 56, gridBottomPx = 336;
 
 const WindowDesign windowDesign{"ネコを選べ", 636, 476, Border::Sizable, {}};
-const TimedGameDesign timing{
-    .startSeconds = "1288",
-    .clockAt = {392, 0, 448, 8, 488, 0, 552, 8},
-    .clearTarget = "mesarea6",
-    .atClear = ClockAtClear::KeepsRunning};
+const TimedGameDesign timing{.startSeconds = "1288",
+                             .clockAt = {392, 0, 448, 8, 488, 0, 552, 8},
+                             .clearTarget = "mesarea6",
+                             .atClear = ClockAtClear::KeepsRunning};
 
 // Back to front: the grid at the back, then the cells, the quota and the key; the banners over the
 // board, the title card over everything but the hotspot, which takes its clicks even then.
@@ -81,7 +80,8 @@ Layout makeLayout()
         layout.push_back(image("tekiimge", pxRect(columnOf(i).content, rowTopPx(i) + 8, 40, 40), picture).at(i));
     }
     for (int i = 0; i < cellCount; ++i)
-        layout.push_back(image("idou", pxRect(columnOf(i).button, rowTopPx(i) + 8, 80, 40), "movemove_idou").at(i).hidden());
+        layout.push_back(
+            image("idou", pxRect(columnOf(i).button, rowTopPx(i) + 8, 80, 40), "movemove_idou").at(i).hidden());
 
     const Layout rest = {
         label("Label1", pxRect(400, 80, 113, 41), "ノルマ").points(24),
@@ -187,7 +187,8 @@ void Movemove::startTurn()
 void Movemove::showFrame(int tick)
 {
     for (int i = 0; i < cellCount; ++i)
-        cellPictures[i].copyPicture(sozai().tekiimage[static_cast<int>(m_game.shownCells()[static_cast<std::size_t>(i)])]);
+        cellPictures[i].copyPicture(
+            sozai().tekiimage[static_cast<int>(m_game.shownCells()[static_cast<std::size_t>(i)])]);
     m_game.shuffleTick(tick, draw());
 }
 
@@ -226,12 +227,8 @@ void Movemove::confirmChoice()
         cellPictures[i].setVisible(true);
     }
     switch (m_game.judgeChoice()) {
-    case Piece::Cat:
-        rightwait.setEnabled(true);
-        return;
-    case Piece::Bomb:
-        bombtime.setEnabled(true);
-        return;
+    case Piece::Cat: rightwait.setEnabled(true); return;
+    case Piece::Bomb: bombtime.setEnabled(true); return;
     }
 }
 
@@ -251,9 +248,7 @@ void Movemove::rightPick()
     const cats::StreakStep step = m_game.rightPick();
     quotaLeft.setCount(m_game.quotaLeft());
     switch (step) {
-    case cats::StreakStep::NextTurn:
-        startTurn();
-        return;
+    case cats::StreakStep::NextTurn: startTurn(); return;
     case cats::StreakStep::Cleared:
         m_phase = Phase::Cleared;
         clear();

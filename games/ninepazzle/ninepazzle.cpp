@@ -59,7 +59,8 @@ Layout makeLayout()
     const ninepazzle::NineBoard start;
     for (int i = 0; i < cellCount; ++i) {
         const int tile = start.tileIn(i);
-        layout.push_back(image("puzmove", cellRect(boardLeftPx, i), tile == ninepazzle::emptyCell ? "" : tilePicture(tile)).at(i));
+        layout.push_back(
+            image("puzmove", cellRect(boardLeftPx, i), tile == ninepazzle::emptyCell ? "" : tilePicture(tile)).at(i));
     }
     addFrame(layout, 5, 5040, 2280, 8400, 5640);
     layout.push_back(image("Image2", pxRect(528, 24, 25, 25)));
@@ -114,11 +115,8 @@ void Ninepazzle::moveTile(int clickedIndex)
     puzmove[board.hole()].copyPicture(puzmove[clickedIndex]);
     puzmove[clickedIndex].copyPicture(emptyPicture);
     switch (board.slide(clickedIndex)) {
-    case ninepazzle::Slide::Moved:
-        return;
-    case ninepazzle::Slide::Solved:
-        startCompletion();
-        return;
+    case ninepazzle::Slide::Moved: return;
+    case ninepazzle::Slide::Solved: startCompletion(); return;
     }
 }
 

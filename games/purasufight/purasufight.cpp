@@ -76,15 +76,21 @@ PointPx heroineCorner(PointPx square)
 // The keypad: ７ ８ ９ / ４ ５ ６ / １ ２ ３ / ０, in pixels.
 constexpr std::array<PointPx, 10> keyCorners = {{
     {328, 352},
-    {328, 288}, {400, 288}, {472, 288},
-    {328, 224}, {400, 224}, {472, 224},
-    {328, 160}, {400, 160}, {472, 160},
+    {328, 288},
+    {400, 288},
+    {472, 288},
+    {328, 224},
+    {400, 224},
+    {472, 224},
+    {328, 160},
+    {400, 160},
+    {472, 160},
 }};
-constexpr std::array<const char*, 10> keyCaptions = {
-    shownIn("keyCaptions", "０"), shownIn("keyCaptions", "１"), shownIn("keyCaptions", "２"),
-    shownIn("keyCaptions", "３"), shownIn("keyCaptions", "４"), shownIn("keyCaptions", "５"),
-    shownIn("keyCaptions", "６"), shownIn("keyCaptions", "７"), shownIn("keyCaptions", "８"),
-    shownIn("keyCaptions", "９")};
+constexpr std::array<const char*, 10> keyCaptions = {shownIn("keyCaptions", "０"), shownIn("keyCaptions", "１"),
+                                                     shownIn("keyCaptions", "２"), shownIn("keyCaptions", "３"),
+                                                     shownIn("keyCaptions", "４"), shownIn("keyCaptions", "５"),
+                                                     shownIn("keyCaptions", "６"), shownIn("keyCaptions", "７"),
+                                                     shownIn("keyCaptions", "８"), shownIn("keyCaptions", "９")};
 
 // Back to front: the clock behind everything; the squares; the start square and the ladder; the
 // heroine's places in front of the squares, since she stands half on the square above her own; the
@@ -118,11 +124,8 @@ Layout makeLayout()
                              .points(18)
                              .hidden());
     const Layout timers = {
-        TimedGame::tickTimer(timing),
-        timer("loadtime", 2500, true),
-        timer("sowaitflg", 3000, false),
-        timer("wrongwait", 1000, false),
-        timer("movewait", 2000, false),
+        TimedGame::tickTimer(timing),    timer("loadtime", 2500, true),  timer("sowaitflg", 3000, false),
+        timer("wrongwait", 1000, false), timer("movewait", 2000, false),
     };
     layout.insert(layout.end(), timers.begin(), timers.end());
     layout.push_back(image("Image3", pxRect(0, 0, 640, 480), "purasufight_Image3"));
@@ -188,12 +191,8 @@ void Purasufight::digitKeyClicked(int digit)
     const Step step = m_bridge.answer(digit);
     switch (step.answer) {
     case Answer::Right:
-    case Answer::Goal:
-        rightStep(step);
-        return;
-    case Answer::Wrong:
-        wrongStep(step);
-        return;
+    case Answer::Goal: rightStep(step); return;
+    case Answer::Wrong: wrongStep(step); return;
     }
 }
 
@@ -225,11 +224,9 @@ void Purasufight::ladderShortcut(int square)
         return;
     switch (m_phase) {
     case Phase::KeysComing:
-    case Phase::Answering:
-        break;
+    case Phase::Answering: break;
     case Phase::Falling:
-    case Phase::Crossed:
-        return;
+    case Phase::Crossed: return;
     }
     if (!m_bridge.canTakeShortcut())
         return;

@@ -102,11 +102,8 @@ SpinPlan drawNormalSpin(const Draw& draw)
 {
     SpinPlan plan{ControlMode::Controlled, normalTargets(draw(targetDrawRange), draw), Announcement::None, false};
     switch (teaseAction(*plan.targets, draw(teaseDrawRange))) {
-    case TeaseAction::None:
-        break;
-    case TeaseAction::Message:
-        plan.announcement = Announcement::Tease;
-        break;
+    case TeaseAction::None: break;
+    case TeaseAction::Message: plan.announcement = Announcement::Tease; break;
     case TeaseAction::Slide:
         plan.slideArmed = true;
         (*plan.targets)[1] = slideStart((*plan.targets)[1]);

@@ -148,7 +148,8 @@ void Slotmashine::startClicked()
 // The STOP button stays up until its reel is handled: the clear's box opens over it.
 void Slotmashine::stopClicked()
 {
-    RT_CHECK(m_phase == Phase::Spinning && m_machine.reelsStopped() < reelCount, "STOP is only shown while a reel turns");
+    RT_CHECK(m_phase == Phase::Spinning && m_machine.reelsStopped() < reelCount,
+             "STOP is only shown while a reel turns");
     const int reel = m_machine.stopNextReel();
     riletime[reel].setEnabled(false);
     if (m_machine.controlMode() != ControlMode::Free)
@@ -184,11 +185,8 @@ void Slotmashine::showDecision(const slot::SpinPlan& plan)
 void Slotmashine::announce(Announcement announcement)
 {
     switch (announcement) {
-    case Announcement::None:
-        return;
-    case Announcement::Tease:
-        msgBox(teaseMessage);
-        return;
+    case Announcement::None: return;
+    case Announcement::Tease: msgBox(teaseMessage); return;
     case Announcement::Assist:
         msgBox(assistMessage);
         replaceSymbolFive();
@@ -208,12 +206,8 @@ void Slotmashine::replaceSymbolFive()
 void Slotmashine::judgeSpin()
 {
     switch (m_machine.outcome()) {
-    case SpinOutcome::HeroineClear:
-        clearWith(heroineClearMessage);
-        return;
-    case SpinOutcome::AssistClear:
-        clearWith(assistClearMessage);
-        return;
+    case SpinOutcome::HeroineClear: clearWith(heroineClearMessage); return;
+    case SpinOutcome::AssistClear: clearWith(assistClearMessage); return;
     case SpinOutcome::BlackTriple:
         // A triple does not use up a high-probability game; it starts the mode afresh.
         scheduleHighMode();

@@ -44,7 +44,8 @@ bool Simulation::reachByArrows(Screen& target, const FocusStop& want)
         const Rect here = target.keyFocus().stop()->control->rect();
         const int dx = (goal.left + goal.width / 2) - (here.left + here.width / 2);
         const int dy = (goal.top + goal.height / 2) - (here.top + here.height / 2);
-        const Key arrow = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Key::Right : Key::Left) : (dy > 0 ? Key::Down : Key::Up);
+        const Key arrow =
+            std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Key::Right : Key::Left) : (dy > 0 ? Key::Down : Key::Up);
         const long before = distance(here, goal);
         press(target.name(), arrow);
         const std::optional<FocusStop>& now = target.keyFocus().stop();

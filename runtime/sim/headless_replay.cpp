@@ -12,8 +12,7 @@ class ReplayHost : public UiHost {
 public:
     ReplayHost(const Recording& recording, std::vector<ScreenEntry> screens)
         // The clock is never read: with a replay seed every Randomize seeds from the seed alone.
-        : m_random([] { return std::uint64_t{0}; }, recording.seed),
-          m_manager(*this, m_random, std::move(screens)),
+        : m_random([] { return std::uint64_t{0}; }, recording.seed), m_manager(*this, m_random, std::move(screens)),
           m_script(recording, m_manager)
     {
     }

@@ -75,7 +75,10 @@ public:
         m_messageBoxDelay = [ms](const MessageBoxRecord&) { return ms; };
     }
     // Or a delay decided per box, from its text and title.
-    void setMessageBoxDelay(std::function<std::int64_t(const MessageBoxRecord&)> delay) { m_messageBoxDelay = std::move(delay); }
+    void setMessageBoxDelay(std::function<std::int64_t(const MessageBoxRecord&)> delay)
+    {
+        m_messageBoxDelay = std::move(delay);
+    }
     void onMessageBox(std::function<void(const MessageBoxRecord&)> hook) { m_messageBoxHook = std::move(hook); }
     const std::vector<MessageBoxRecord>& messageBoxes() const { return m_messageBoxes; }
 

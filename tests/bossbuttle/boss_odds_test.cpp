@@ -30,9 +30,10 @@ void expectShare(const char* what, int hits, double stated)
 {
     const double standardError = std::sqrt(stated * (1 - stated) / trials);
     const double measured = static_cast<double>(hits) / trials;
-    std::printf("  %-14s measured %7.4f %%, stated %5.1f %% (%d in %d, seed %llu)\n", what, 100 * measured, 100 * stated, hits,
-                trials, static_cast<unsigned long long>(seed));
-    EXPECT_NEAR(measured, stated, 5 * standardError) << what << ": " << hits << " in " << trials << " (seed " << seed << ")";
+    std::printf("  %-14s measured %7.4f %%, stated %5.1f %% (%d in %d, seed %llu)\n", what, 100 * measured,
+                100 * stated, hits, trials, static_cast<unsigned long long>(seed));
+    EXPECT_NEAR(measured, stated, 5 * standardError)
+        << what << ": " << hits << " in " << trials << " (seed " << seed << ")";
 }
 
 TEST(BossOdds, EnemyLife)

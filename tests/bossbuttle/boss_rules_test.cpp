@@ -36,7 +36,7 @@ TEST(BossRules, ChargeGainsAndTheCapAtTwelve)
         std::int16_t powerAfter;
     };
     const Case cases[] = {
-        {0, 0, 1, 1},    {0, 74, 1, 1},  {0, 75, 2, 2},   {0, 94, 2, 2}, {0, 95, 3, 3},
+        {0, 0, 1, 1},    {0, 74, 1, 1},   {0, 75, 2, 2},  {0, 94, 2, 2},  {0, 95, 3, 3},
         {11, 95, 3, 12}, {10, 80, 2, 12}, {12, 0, 1, 12}, {9, 99, 3, 12},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,7 @@ TEST(BossRules, SpecialAttackByPower)
         std::int16_t damage;
     };
     const Case cases[] = {
-        {0, 1, 800}, {0, 2, 20},   {1, 99, 30},  {2, 99, 50},  {3, 79, 100}, {3, 80, 20},  {6, 89, 200},
+        {0, 1, 800},  {0, 2, 20},  {1, 99, 30},  {2, 99, 50},   {3, 79, 100}, {3, 80, 20},   {6, 89, 200},
         {7, 76, 777}, {7, 77, 20}, {9, 59, 600}, {10, 49, 900}, {10, 50, 20}, {12, 79, 900}, {12, 80, 20},
     };
     for (const Case& c : cases) {
@@ -90,7 +90,8 @@ TEST(BossRules, SpecialAttackByPower)
 
 TEST(BossRules, SpecialPowerIsUsedUpNinetyFiveTimesInAHundred)
 {
-    for (const auto& [q, kept] : std::vector<std::pair<std::int32_t, bool>>{{0, true}, {4, true}, {5, false}, {99, false}}) {
+    for (const auto& [q, kept] :
+         std::vector<std::pair<std::int32_t, bool>>{{0, true}, {4, true}, {5, false}, {99, false}}) {
         BattleState state;
         state.specialPower = 8;
         DrawScript script({{q, 100}});
@@ -130,9 +131,9 @@ TEST(BossRules, EnemyDamageFactorsRoundHalvesToEven)
         std::int16_t damage;
     };
     const Case cases[] = {
-        {false, 0, 55, 33},  {false, 0, 99, 59},   {false, 1, 50, 50},   {false, 1, 199, 199}, {false, 2, 51, 26},
-        {false, 2, 53, 26},  {false, 2, 99, 50},   {false, 2, 199, 100}, {false, 0, 150, 90},  {true, 0, 99, 20},
-        {true, 0, 77, 15},   {true, 1, 199, 0},    {true, 2, 51, 26},    {true, 2, 53, 26},    {true, 2, 99, 50},
+        {false, 0, 55, 33},  {false, 0, 99, 59}, {false, 1, 50, 50},   {false, 1, 199, 199}, {false, 2, 51, 26},
+        {false, 2, 53, 26},  {false, 2, 99, 50}, {false, 2, 199, 100}, {false, 0, 150, 90},  {true, 0, 99, 20},
+        {true, 0, 77, 15},   {true, 1, 199, 0},  {true, 2, 51, 26},    {true, 2, 53, 26},    {true, 2, 99, 50},
         {true, 2, 199, 100}, {true, 0, 175, 35},
     };
     for (const Case& c : cases) {
@@ -162,9 +163,27 @@ TEST(BossRules, BossActions)
         {"normal hit, open", EnemyAction::NormalAttack, false, {{20, 100}, {49, 50}, {1, 3}}, 99, 7, true},
         {"normal hit, guarded to 0", EnemyAction::NormalAttack, true, {{99, 100}, {0, 50}, {1, 3}}, 0, 7, true},
         {"special miss keeps the power", EnemyAction::SpecialAttack, false, {{14, 100}, {0, 50}}, 0, 7, false},
-        {"special hit, open, breaks the power", EnemyAction::SpecialAttack, false, {{15, 100}, {49, 50}, {0, 3}}, 119, 0, false},
-        {"special hit, guarded, keeps the power", EnemyAction::SpecialAttack, true, {{15, 100}, {49, 50}, {2, 3}}, 100, 7, false},
-        {"special hit guarded to 0 keeps the power", EnemyAction::SpecialAttack, true, {{50, 100}, {10, 50}, {1, 3}}, 0, 7, false},
+        {"special hit, open, breaks the power",
+         EnemyAction::SpecialAttack,
+         false,
+         {{15, 100}, {49, 50}, {0, 3}},
+         119,
+         0,
+         false},
+        {"special hit, guarded, keeps the power",
+         EnemyAction::SpecialAttack,
+         true,
+         {{15, 100}, {49, 50}, {2, 3}},
+         100,
+         7,
+         false},
+        {"special hit guarded to 0 keeps the power",
+         EnemyAction::SpecialAttack,
+         true,
+         {{50, 100}, {10, 50}, {1, 3}},
+         0,
+         7,
+         false},
     };
     for (const Case& c : cases) {
         BattleState state;

@@ -32,22 +32,63 @@ TEST(BossExchanges, OneBattleExchangeByExchange)
     };
     const std::vector<Step> steps = {
         {"charge +1; the boss takes its stance", chargeCommand, {{0, 100}, {0, 10}}, nullptr, nullptr, "480", "1"},
-        {"a 50 swing hits; the charged boss attacks, open factor 6", attackCommand,
-         {{0, 3}, {49, 100}, {9, 10}, {20, 100}, {49, 50}, {0, 3}}, "50", "59", "421", "1"},
-        {"guard; still charged, the boss's special attack is halved to even", guardCommand,
-         {{1, 10}, {15, 100}, {49, 50}, {2, 3}}, nullptr, "100", "321", "1"},
-        {"charge +3; the boss, no longer charged, takes its stance again", chargeCommand, {{95, 100}, {3, 10}}, nullptr, nullptr,
-         "321", "4"},
-        {"charge +2; the boss's special attack hits the open heroine and breaks her power", chargeCommand,
-         {{75, 100}, {0, 10}, {99, 100}, {0, 50}, {1, 3}}, nullptr, "150", "171", "0"},
-        {"a 100 swing misses; the boss's normal attack misses", attackCommand, {{1, 3}, {30, 100}, {4, 10}, {19, 100}, {10, 50}},
-         "0", "0", "171", "0"},
+        {"a 50 swing hits; the charged boss attacks, open factor 6",
+         attackCommand,
+         {{0, 3}, {49, 100}, {9, 10}, {20, 100}, {49, 50}, {0, 3}},
+         "50",
+         "59",
+         "421",
+         "1"},
+        {"guard; still charged, the boss's special attack is halved to even",
+         guardCommand,
+         {{1, 10}, {15, 100}, {49, 50}, {2, 3}},
+         nullptr,
+         "100",
+         "321",
+         "1"},
+        {"charge +3; the boss, no longer charged, takes its stance again",
+         chargeCommand,
+         {{95, 100}, {3, 10}},
+         nullptr,
+         nullptr,
+         "321",
+         "4"},
+        {"charge +2; the boss's special attack hits the open heroine and breaks her power",
+         chargeCommand,
+         {{75, 100}, {0, 10}, {99, 100}, {0, 50}, {1, 3}},
+         nullptr,
+         "150",
+         "171",
+         "0"},
+        {"a 100 swing misses; the boss's normal attack misses",
+         attackCommand,
+         {{1, 3}, {30, 100}, {4, 10}, {19, 100}, {10, 50}},
+         "0",
+         "0",
+         "171",
+         "0"},
         {"charge +2; stance", chargeCommand, {{94, 100}, {0, 10}}, nullptr, nullptr, "171", "2"},
-        {"special at 2 hits for 50, the power kept; the boss's special is guarded by it", specialCommand,
-         {{99, 100}, {4, 100}, {0, 10}, {15, 100}, {49, 50}, {0, 3}}, "50", "40", "131", "2"},
-        {"special at 2 again, the power used up; the boss misses", specialCommand,
-         {{0, 100}, {5, 100}, {4, 10}, {0, 100}, {0, 50}}, "50", "0", "131", "0"},
-        {"guard; a guarded hit of 51 at half is 26", guardCommand, {{9, 10}, {99, 100}, {1, 50}, {2, 3}}, nullptr, "26", "105", "0"},
+        {"special at 2 hits for 50, the power kept; the boss's special is guarded by it",
+         specialCommand,
+         {{99, 100}, {4, 100}, {0, 10}, {15, 100}, {49, 50}, {0, 3}},
+         "50",
+         "40",
+         "131",
+         "2"},
+        {"special at 2 again, the power used up; the boss misses",
+         specialCommand,
+         {{0, 100}, {5, 100}, {4, 10}, {0, 100}, {0, 50}},
+         "50",
+         "0",
+         "131",
+         "0"},
+        {"guard; a guarded hit of 51 at half is 26",
+         guardCommand,
+         {{9, 10}, {99, 100}, {1, 50}, {2, 3}},
+         nullptr,
+         "26",
+         "105",
+         "0"},
     };
     Simulation sim(rinne::gameScreens());
     enterBattle(sim, life900);
@@ -64,7 +105,8 @@ TEST(BossExchanges, OneBattleExchangeByExchange)
         EXPECT_EQ(bossCaption(sim, "damage"), lastHit);
         EXPECT_EQ(bossCaption(sim, "hp"), s.hp);
         EXPECT_EQ(bossCaption(sim, "pow"), s.pow);
-        EXPECT_FALSE(bossScreen(sim).label("damage").visible()) << "the hit's number is gone before the commands return";
+        EXPECT_FALSE(bossScreen(sim).label("damage").visible())
+            << "the hit's number is gone before the commands return";
         EXPECT_EQ(bossScreen(sim).backColor(), defaultColour);
     }
 }
@@ -238,17 +280,21 @@ TEST(BossExchanges, ExactlyZeroLifeWins)
         std::vector<ScriptedDraw> lastDraws;
     };
     const std::vector<Case> cases = {
-        {"a special attack of 777 on 777", life777,
+        {"a special attack of 777 on 777",
+         life777,
          {{chargeCommand, std::vector<ScriptedDraw>{{95, 100}} + bossStance},
           {chargeCommand, std::vector<ScriptedDraw>{{95, 100}} + bossMisses},
           {chargeCommand, std::vector<ScriptedDraw>{{0, 100}} + bossMisses}},
-         specialCommand, {{76, 100}, {99, 100}}},
-        {"five swings of 100 on 500", life500,
+         specialCommand,
+         {{76, 100}, {99, 100}}},
+        {"five swings of 100 on 500",
+         life500,
          {{attackCommand, std::vector<ScriptedDraw>{{1, 3}, {0, 100}} + bossMisses},
           {attackCommand, std::vector<ScriptedDraw>{{1, 3}, {29, 100}} + bossMisses},
           {attackCommand, std::vector<ScriptedDraw>{{1, 3}, {10, 100}} + bossMisses},
           {attackCommand, std::vector<ScriptedDraw>{{1, 3}, {20, 100}} + bossMisses}},
-         attackCommand, {{1, 3}, {0, 100}}},
+         attackCommand,
+         {{1, 3}, {0, 100}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -155,7 +155,8 @@ TEST(BossTimeUp, EndsOnGameover2WhereverTheBattleWaits)
              sim.random().queueDraws(std::vector<ScriptedDraw>{{0, 100}} + bossHits99);
              sim.click("bossbuttle", chargeCommand);
          }},
-        {"the victory display", [](Simulation& sim) {
+        {"the victory display",
+         [](Simulation& sim) {
              exchange(sim, specialCommand, std::vector<ScriptedDraw>{{1, 100}, {99, 100}} + bossStance);
              exchange(sim, specialCommand, {{1, 100}, {99, 100}});
              ASSERT_TRUE(bossScreen(sim).button("Command5").visible());

@@ -174,9 +174,10 @@ TEST(StoryClock, StoryScreensShowTheirDesignValues)
         EXPECT_EQ(s.label("Label6", 0).caption(), "分");
         EXPECT_EQ(s.label("Label6", 1).caption(), "秒");
         EXPECT_EQ(s.label("Label6", 0).font().points, 18);
-        const std::vector<std::pair<const Control*, int>> lefts = {
-            {&minute, c.minuteXPx}, {&s.label("Label6", 0), c.minuteUnitXPx},
-            {&second, c.secondXPx}, {&s.label("Label6", 1), c.secondUnitXPx}};
+        const std::vector<std::pair<const Control*, int>> lefts = {{&minute, c.minuteXPx},
+                                                                   {&s.label("Label6", 0), c.minuteUnitXPx},
+                                                                   {&second, c.secondXPx},
+                                                                   {&s.label("Label6", 1), c.secondUnitXPx}};
         for (const auto& [control, xPx] : lefts) {
             EXPECT_EQ(control->rect().left, px(xPx)) << control->displayName();
             EXPECT_EQ(control->rect().top, 0) << control->displayName();
@@ -211,7 +212,7 @@ TEST(StoryClock, EachStepIntoAGameCostsFifteenSecondsAndReplacesTheGamesOwnValue
     };
     const std::vector<Case> cases = {
         {"mesarea3", "slotmashine", "1785"}, {"mesarea4", "keysearch2", "1585"}, {"mesarea5", "movemove", "1096"},
-        {"mesarea6", "purasufight", "965"},   {"mesarea7", "bossbuttle", "465"},
+        {"mesarea6", "purasufight", "965"},  {"mesarea7", "bossbuttle", "465"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
@@ -276,8 +277,8 @@ TEST(SpokenClock, TheMinutesAsTheyBeginAreSaidAndTheClockIsReadOnlyWhenAsked)
     sim.press("keysearch2", Key::ReadClock);
     sim.advance(1000);
     sim.press("keysearch2", Key::ReadClock);
-    sim.advance(4000); // 5:00 now
-    sim.advance(59 * 1000); // 4:01
+    sim.advance(4000);                                              // 5:00 now
+    sim.advance(59 * 1000);                                         // 4:01
     sim.screen("keysearch2").label("nokoritimeyou").setNumber(170); // a penalty past three minutes
     sim.advance(1000);
     EXPECT_EQ(saidOn(sim, "keysearch2"),

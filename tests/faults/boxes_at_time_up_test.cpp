@@ -98,7 +98,8 @@ std::vector<MetBox> everyBoxMet(const Stage& stage)
 {
     std::vector<MetBox> met;
     std::uint64_t lastNewSeed = 0;
-    for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(stage.mostSeeds) && seed <= lastNewSeed + quietSeeds; ++seed) {
+    for (std::uint64_t seed = 1;
+         seed <= static_cast<std::uint64_t>(stage.mostSeeds) && seed <= lastNewSeed + quietSeeds; ++seed) {
         auto sim = Simulation::seededAsTheGame(rinne::gameScreens(), seed);
         std::vector<std::pair<MessageBoxRecord, std::optional<std::string>>> opened;
         sim->setMessageBoxDelay([&](const MessageBoxRecord& box) {
@@ -132,7 +133,8 @@ TEST_P(BoxesAtTimeUp, TheRunEndsCleanlyWhateverTheHandlerDoesAfterTheBox)
 {
     const Stage& stage = GetParam();
     for (const MetBox& met : everyBoxMet(stage)) {
-        SCOPED_TRACE(met.box.screen + " \"" + met.box.title + "\" \"" + met.box.text + "\", seed " + std::to_string(met.seed));
+        SCOPED_TRACE(met.box.screen + " \"" + met.box.title + "\" \"" + met.box.text + "\", seed " +
+                     std::to_string(met.seed));
         ASSERT_FALSE(met.endsOn.empty()) << "the run went on to more than one window after the box";
         auto sim = Simulation::seededAsTheGame(rinne::gameScreens(), met.seed);
         bool held = false;
@@ -149,8 +151,9 @@ TEST_P(BoxesAtTimeUp, TheRunEndsCleanlyWhateverTheHandlerDoesAfterTheBox)
         EXPECT_EQ(sim->loadedScreens(), std::vector<std::string>{met.endsOn}) << "something stayed loaded";
         sim->close(met.endsOn);
         EXPECT_TRUE(sim->hasEnded());
-        std::printf("%s \"%s\" \"%s\": held open on seed %llu, ends on %s\n", met.box.screen.c_str(), met.box.title.c_str(),
-                    met.box.text.c_str(), static_cast<unsigned long long>(met.seed), met.endsOn.c_str());
+        std::printf("%s \"%s\" \"%s\": held open on seed %llu, ends on %s\n", met.box.screen.c_str(),
+                    met.box.title.c_str(), met.box.text.c_str(), static_cast<unsigned long long>(met.seed),
+                    met.endsOn.c_str());
     }
 }
 

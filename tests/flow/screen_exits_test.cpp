@@ -91,7 +91,8 @@ TEST(ScreenExits, EveryHandOverAPlayerCanMakeIsDeclaredAndEveryDeclaredExitIsTak
             declared.insert({entry.name, exit});
     }
     for (const auto& [from, to] : handOvers.seen) {
-        EXPECT_TRUE(declared.count({from, to})) << from << " hands over to " << to << ", which its entry does not declare";
+        EXPECT_TRUE(declared.count({from, to}))
+            << from << " hands over to " << to << ", which its entry does not declare";
     }
     for (const auto& [from, to] : declared) {
         EXPECT_TRUE(handOvers.seen.count({from, to})) << from << " declares " << to << ", which no play reaches";

@@ -28,11 +28,11 @@ TEST_F(TitleScreen, OpensAsDesigned)
     testing_support::expectWindow(title, "メインタイトル", 593, 477, Border::Fixed);
     EXPECT_EQ(title.backColor(), (Rgb{255, 192, 255}));
     testing_support::expectLayout(title, {
-        {"Label1", notAnArray, 72, 72, 489, 49, {}, true, 27.75},
-        {"Label2", notAnArray, 160, 136, 409, 49, {}, true, 18},
-        {"Command1", notAnArray, 232, 280, 129, 41, "はじめから", true},
-        {"Command2", notAnArray, 232, 336, 129, 41, "続きから", false},
-    });
+                                             {"Label1", notAnArray, 72, 72, 489, 49, {}, true, 27.75},
+                                             {"Label2", notAnArray, 160, 136, 409, 49, {}, true, 18},
+                                             {"Command1", notAnArray, 232, 280, 129, 41, "はじめから", true},
+                                             {"Command2", notAnArray, 232, 336, 129, 41, "続きから", false},
+                                         });
     EXPECT_FALSE(title.label("Label1").caption().empty());
     EXPECT_FALSE(title.label("Label2").caption().empty());
 }
@@ -97,14 +97,22 @@ TEST(AreaSelect, SixteenButtonsInFourRowsEachEnteringItsScreen)
         const char* target;
     };
     const Warp warps[] = {
-        {"warpbutton1", "メッセージパート１", 48, 96, "mesarea1"},   {"warpbutton2", "メッセージパート２", 160, 96, "mesarea2"},
-        {"warpbutton3", "９パズル", 272, 96, "ninepazzle"},          {"warpbutton4", "メッセージパート３", 384, 96, "mesarea3"},
-        {"warpbutton5", "スロットマシーン", 48, 152, "slotmashine"}, {"warpbutton6", "メッセージパート４", 160, 152, "mesarea4"},
-        {"warpbutton7", "鍵を見つけよ", 272, 152, "keysearch2"},     {"warpbutton8", "スゴロク", 384, 152, "manasugo"},
-        {"warpbutton9", "メッセージパート５", 48, 208, "mesarea5"},  {"warpbutton10", "ネコ当て", 160, 208, "movemove"},
-        {"warpbutton11", "メッセージパート６", 272, 208, "mesarea6"}, {"warpbutton12", "足し算で進め", 384, 208, "purasufight"},
-        {"warpbutton13", "メッセージパート７", 48, 264, "mesarea7"}, {"warpbutton14", "ボス", 160, 264, "bossbuttle"},
-        {"warpbutton15", "エピローグ１", 272, 264, "mesareaepi1"},   {"warpbutton16", "エピローグ２", 384, 264, "mesareaepi2"},
+        {"warpbutton1", "メッセージパート１", 48, 96, "mesarea1"},
+        {"warpbutton2", "メッセージパート２", 160, 96, "mesarea2"},
+        {"warpbutton3", "９パズル", 272, 96, "ninepazzle"},
+        {"warpbutton4", "メッセージパート３", 384, 96, "mesarea3"},
+        {"warpbutton5", "スロットマシーン", 48, 152, "slotmashine"},
+        {"warpbutton6", "メッセージパート４", 160, 152, "mesarea4"},
+        {"warpbutton7", "鍵を見つけよ", 272, 152, "keysearch2"},
+        {"warpbutton8", "スゴロク", 384, 152, "manasugo"},
+        {"warpbutton9", "メッセージパート５", 48, 208, "mesarea5"},
+        {"warpbutton10", "ネコ当て", 160, 208, "movemove"},
+        {"warpbutton11", "メッセージパート６", 272, 208, "mesarea6"},
+        {"warpbutton12", "足し算で進め", 384, 208, "purasufight"},
+        {"warpbutton13", "メッセージパート７", 48, 264, "mesarea7"},
+        {"warpbutton14", "ボス", 160, 264, "bossbuttle"},
+        {"warpbutton15", "エピローグ１", 272, 264, "mesareaepi1"},
+        {"warpbutton16", "エピローグ２", 384, 264, "mesareaepi2"},
     };
     for (const Warp& w : warps) {
         SCOPED_TRACE(w.button);

@@ -29,7 +29,8 @@ bool hasJapanese(const std::string& text)
             i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
             continue;
         }
-        const char32_t c = (char32_t{lead & 0x0Fu} << 12) | (char32_t{static_cast<unsigned char>(text[i + 1]) & 0x3Fu} << 6) |
+        const char32_t c = (char32_t{lead & 0x0Fu} << 12) |
+                           (char32_t{static_cast<unsigned char>(text[i + 1]) & 0x3Fu} << 6) |
                            (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
         if ((c >= 0x3041 && c <= 0x30FC) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF5E))
             return true;

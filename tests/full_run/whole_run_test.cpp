@@ -50,10 +50,13 @@ TEST(WholeRun, FromTheTitleToTheLastPictureOverManySeeds)
     std::sort(atBoss.begin(), atBoss.end());
     std::printf("whole runs: %d of %d finished inside the thirty minutes\n", finished, seeds);
     if (!atBoss.empty()) {
-        const auto at = [&](double q) { return atBoss[static_cast<std::size_t>(q * static_cast<double>(atBoss.size() - 1))]; };
-        std::printf("seconds left at the boss (%zu runs reached it): min %.0f, p10 %.0f, p25 %.0f, median %.0f, p75 %.0f, "
-                    "p90 %.0f, max %.0f\n",
-                    atBoss.size(), atBoss.front(), at(0.1), at(0.25), at(0.5), at(0.75), at(0.9), atBoss.back());
+        const auto at = [&](double q) {
+            return atBoss[static_cast<std::size_t>(q * static_cast<double>(atBoss.size() - 1))];
+        };
+        std::printf(
+            "seconds left at the boss (%zu runs reached it): min %.0f, p10 %.0f, p25 %.0f, median %.0f, p75 %.0f, "
+            "p90 %.0f, max %.0f\n",
+            atBoss.size(), atBoss.front(), at(0.1), at(0.25), at(0.5), at(0.75), at(0.9), atBoss.back());
     }
     for (const std::string& game : losses)
         std::printf("lost on time in %s\n", game.c_str());

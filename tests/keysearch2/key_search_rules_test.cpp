@@ -53,10 +53,7 @@ TEST(KeySearchRules, WhatADealHoldsInEachMode)
         int bombs, keys, empties;
     };
     const Case cases[] = {
-        {0, 4, 2, 30},
-        {1, 20, 2, 14},
-        {2, 2, 2, 32},
-        {3, 0, 2, 34}, // the single bomb turns into a key
+        {0, 4, 2, 30}, {1, 20, 2, 14}, {2, 2, 2, 32}, {3, 0, 2, 34}, // the single bomb turns into a key
         {4, 4, 30, 2},
     };
     const BoxOrder order = identityOrder();
@@ -88,11 +85,10 @@ TEST(KeySearchRules, ModeTransitionThresholds)
         int next;
     };
     const Case cases[] = {
-        {0, 0, 0},   {0, 95, 0},  {0, 96, 1},  {0, 111, 1}, {0, 112, 2}, {0, 127, 2},
-        {1, 31, 0},  {1, 32, 1},  {1, 95, 1},  {1, 96, 3},  {1, 111, 3}, {1, 112, 4}, {1, 127, 4},
-        {2, 95, 0},  {2, 96, 1},  {2, 112, 2}, {2, 127, 2},
-        {3, 31, 0},  {3, 32, 1},  {3, 63, 1},  {3, 64, 3},  {3, 127, 3}, // mode 2 never follows mode 3
-        {4, 0, 0},   {4, 63, 0},  {4, 64, 1},  {4, 127, 1},
+        {0, 0, 0},   {0, 95, 0}, {0, 96, 1},  {0, 111, 1}, {0, 112, 2}, {0, 127, 2}, {1, 31, 0}, {1, 32, 1},
+        {1, 95, 1},  {1, 96, 3}, {1, 111, 3}, {1, 112, 4}, {1, 127, 4}, {2, 95, 0},  {2, 96, 1}, {2, 112, 2},
+        {2, 127, 2}, {3, 31, 0}, {3, 32, 1},  {3, 63, 1},  {3, 64, 3},  {3, 127, 3}, // mode 2 never follows mode 3
+        {4, 0, 0},   {4, 63, 0}, {4, 64, 1},  {4, 127, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(nextMode(c.mode, c.modeDraw), c.next) << "mode " << c.mode << " with draw " << c.modeDraw;
@@ -160,14 +156,24 @@ TEST(KeySearchRules, WhatAnOpeningLeadsTo)
         {"an empty box", {firstEmpty}, {}, OpenOutcome::Empty, 2, 19, 0},
         {"the first key", {firstKey}, {}, OpenOutcome::Key, 1, 19, 0},
         {"the second key", {firstKey, secondKey}, {}, OpenOutcome::SecondKey, 0, 18, 0},
-        {"the second key with the 19th opening", joined(joined({firstKey}, empties(17)), {secondKey}), {},
-         OpenOutcome::SecondKey, 0, 1, 0},
+        {"the second key with the 19th opening",
+         joined(joined({firstKey}, empties(17)), {secondKey}),
+         {},
+         OpenOutcome::SecondKey,
+         0,
+         1,
+         0},
         {"a bomb, staying in mode 0", {aBomb}, {95}, OpenOutcome::Failed, 2, 19, 0},
         {"a bomb, on to mode 1", {firstKey, aBomb}, {96}, OpenOutcome::Failed, 1, 18, 1},
         {"the 20th opening, empty", empties(20), {112}, OpenOutcome::Failed, 2, 0, 2},
         {"the 20th opening finds the first key", joined(empties(19), {firstKey}), {0}, OpenOutcome::Failed, 2, 0, 0},
-        {"the 20th opening finds the second key", joined(joined({firstKey}, empties(18)), {secondKey}), {0},
-         OpenOutcome::Failed, 1, 0, 0},
+        {"the 20th opening finds the second key",
+         joined(joined({firstKey}, empties(18)), {secondKey}),
+         {0},
+         OpenOutcome::Failed,
+         1,
+         0,
+         0},
         // 0 -> 1 on the first draw, and the second draw reads mode 1's row: 100 there leads to 3.
         {"the 20th opening finds a bomb", joined(empties(19), {aBomb}), {100, 100}, OpenOutcome::Failed, 2, 0, 3},
     };
@@ -228,7 +234,7 @@ TEST(KeySearchRules, NothingOpensBeforeTheFirstDealAndADealClosesEveryBox)
 TEST(KeySearchRules, EachDealUsesTheDrawnModeAndTheOrderLeftBefore)
 {
     struct Step {
-        int mode, bombs, keys;  // this deal
+        int mode, bombs, keys; // this deal
         std::int32_t modeDraw; // the failure that ends it
     };
     const Step run[] = {

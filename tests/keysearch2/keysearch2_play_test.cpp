@@ -43,11 +43,9 @@ TEST(KeySearchGame, DealsFollowTheDrawnModeAndCarryTheOrderOn)
     };
     const Deal deals[] = {
         {0, 4, 2, 112}, // the first deal after load is always mode 0
-        {2, 2, 2, 96},
-        {1, 20, 2, 100},
+        {2, 2, 2, 96},   {1, 20, 2, 100},
         {3, 0, 2, 32}, // the single bomb is a key: only running out of openings fails it
-        {1, 20, 2, 120},
-        {4, 4, 30, 0},
+        {1, 20, 2, 120}, {4, 4, 30, 0},
         {0, 4, 2, 0},
     };
     KeySearchDriver game;
@@ -66,7 +64,7 @@ TEST(KeySearchGame, DealsFollowTheDrawnModeAndCarryTheOrderOn)
         }
         game.sim.advance(revealAfterMs);
         for (int place = 0; place < boxCount; ++place) {
-            const Shown expected = place < deal.bombs                ? Shown::Bomb
+            const Shown expected = place < deal.bombs               ? Shown::Bomb
                                    : place < deal.bombs + deal.keys ? Shown::Key
                                                                     : Shown::Nothing;
             ASSERT_EQ(game.shown(boxAt(dealt, place)), expected) << "place " << place << ", box " << boxAt(dealt, place)

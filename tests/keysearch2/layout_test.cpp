@@ -21,22 +21,22 @@ TEST(KeySearchLayout, WindowAndControlsStandWhereDesigned)
     testing_support::expectWindow(game, "鍵をゲットせよ", 638, 473, Border::Fixed);
 
     testing_support::expectLayout(game, {
-        {"lastopen", notAnArray, 448, 128, 0, 0, "20", true, 72},
-        {"Label1", notAnArray, 400, 80, 0, 0, "開けられる数は", true},
-        {"Label2", notAnArray, 400, 120, 0, 0, "残り", true},
-        {"lastkey", notAnArray, 456, 280, 0, 0, "2", true, 72},
-        {"Label4", notAnArray, 400, 240, 0, 0, "見つけるべき鍵は", true},
-        {"Label5", notAnArray, 400, 272, 0, 0, "残り", true},
-        {"Image4", notAnArray, 0, 0, 640, 480, {}, true},
-        {"Image1", notAnArray, 88, 120, 300, 200, {}, false},
-        {"Image2", notAnArray, 368, 384, 80, 80, {}, false},
-        {"Command1", notAnArray, 496, 408, 129, 57, "さあ張り切っていこう", false},
-        {"minute", notAnArray, 392, 0, 65, 57, "30", false, 36},
-        {"Label6", 0, 448, 8, 65, 57, "分", true, 26.25},
-        {"second", notAnArray, 488, 0, 57, 57, "0", false, 36},
-        {"Label6", 1, 552, 8, 65, 57, "秒", true, 26.25},
-        {"nokoritimeyou", notAnArray, 0, 0, 0, 0, "1000", false},
-    });
+                                            {"lastopen", notAnArray, 448, 128, 0, 0, "20", true, 72},
+                                            {"Label1", notAnArray, 400, 80, 0, 0, "開けられる数は", true},
+                                            {"Label2", notAnArray, 400, 120, 0, 0, "残り", true},
+                                            {"lastkey", notAnArray, 456, 280, 0, 0, "2", true, 72},
+                                            {"Label4", notAnArray, 400, 240, 0, 0, "見つけるべき鍵は", true},
+                                            {"Label5", notAnArray, 400, 272, 0, 0, "残り", true},
+                                            {"Image4", notAnArray, 0, 0, 640, 480, {}, true},
+                                            {"Image1", notAnArray, 88, 120, 300, 200, {}, false},
+                                            {"Image2", notAnArray, 368, 384, 80, 80, {}, false},
+                                            {"Command1", notAnArray, 496, 408, 129, 57, "さあ張り切っていこう", false},
+                                            {"minute", notAnArray, 392, 0, 65, 57, "30", false, 36},
+                                            {"Label6", 0, 448, 8, 65, 57, "分", true, 26.25},
+                                            {"second", notAnArray, 488, 0, 57, 57, "0", false, 36},
+                                            {"Label6", 1, 552, 8, 65, 57, "秒", true, 26.25},
+                                            {"nokoritimeyou", notAnArray, 0, 0, 0, 0, "1000", false},
+                                        });
     EXPECT_EQ(game.label("lastkey").alignment(), Alignment::Centre);
     // The win banner stands partly left of the window.
     const Image& banner = game.image("Image3");
@@ -71,9 +71,12 @@ TEST(KeySearchLayout, WindowAndControlsStandWhereDesigned)
         EXPECT_GT(place(label), place("keyinbox", 35)) << label;
     }
 
-    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadflg", 2500, true},
-                                         {"bombwaitflg", 1000, false}, {"bombendflg", 2000, false},
-                                         {"superopen", 1000, false}, {"cleartimer", 1500, false}});
+    testing_support::expectTimers(game, {{"countdown", 1000, true},
+                                         {"loadflg", 2500, true},
+                                         {"bombwaitflg", 1000, false},
+                                         {"bombendflg", 2000, false},
+                                         {"superopen", 1000, false},
+                                         {"cleartimer", 1500, false}});
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST(SpokenWords, PicturesAndTheClockAreNamedInEachLanguage)
         sim.manager().setLanguage(*findLanguage(code));
         sim.start("purasufight");
         const std::string name = spokenOf(sim.screen("purasufight").image("masuimg", 0)).name;
-        const std::string digit = std::string(code) == "ja" ? name.substr(name.rfind("数字") + 6) : name.substr(name.rfind(' ') + 1);
+        const std::string digit =
+            std::string(code) == "ja" ? name.substr(name.rfind("数字") + 6) : name.substr(name.rfind(' ') + 1);
         EXPECT_EQ(name, std::string(code) == "ja" ? "マス1、数字" + digit : "Square 1, " + digit);
         EXPECT_TRUE(digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') << name;
         Simulation story(rinne::gameScreens());
@@ -62,7 +63,8 @@ TEST(SpokenWords, PicturesAndTheClockAreNamedInEachLanguage)
         story.start("mesarea4");
         story.press("mesarea4", Key::ReadClock);
         ASSERT_EQ(story.announcements().size(), 1u);
-        const std::string reading = std::string("mesarea4: ") + (std::string(code) == "ja" ? "残り時間 " : "Time left: ");
+        const std::string reading =
+            std::string("mesarea4: ") + (std::string(code) == "ja" ? "残り時間 " : "Time left: ");
         EXPECT_EQ(story.announcements()[0].rfind(reading, 0), 0u) << story.announcements()[0];
     }
 }

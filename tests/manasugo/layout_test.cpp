@@ -69,8 +69,12 @@ TEST(SugorokuLayout, WindowAndControlsStandWhereDesigned)
         const char* name;
         int x1, x2;
     };
-    for (const Road& r : {Road{"Line1", 1080, 1560}, {"Line2", 2400, 3000}, {"Line3", 3720, 4200}, {"Line4", 5040, 5520},
-                          {"Line5", 6360, 6840}, {"Line6", 7800, 8280}}) {
+    for (const Road& r : {Road{"Line1", 1080, 1560},
+                          {"Line2", 2400, 3000},
+                          {"Line3", 3720, 4200},
+                          {"Line4", 5040, 5520},
+                          {"Line5", 6360, 6840},
+                          {"Line6", 7800, 8280}}) {
         SCOPED_TRACE(r.name);
         const Line& road = game.line(r.name);
         EXPECT_EQ(road.x1(), r.x1);
@@ -80,10 +84,17 @@ TEST(SugorokuLayout, WindowAndControlsStandWhereDesigned)
         EXPECT_TRUE(road.visible());
     }
 
-    testing_support::expectTimers(game, {{"countdowntimer", 1000, true}, {"loadflg", 2500, true},
-                                         {"kaitensai", 75, false}, {"movewait", 1500, false}, {"movetime", 250, false},
-                                         {"Timer1", 200, true}, {"hukkia", 3000, false}, {"cleartimer", 1500, false},
-                                         {"puremia", 4000, false}, {"puremia2", 1300, false}, {"puremia3", 2000, false},
+    testing_support::expectTimers(game, {{"countdowntimer", 1000, true},
+                                         {"loadflg", 2500, true},
+                                         {"kaitensai", 75, false},
+                                         {"movewait", 1500, false},
+                                         {"movetime", 250, false},
+                                         {"Timer1", 200, true},
+                                         {"hukkia", 3000, false},
+                                         {"cleartimer", 1500, false},
+                                         {"puremia", 4000, false},
+                                         {"puremia2", 1300, false},
+                                         {"puremia3", 2000, false},
                                          {"puremia4", 1000, false}});
 }
 
@@ -119,7 +130,8 @@ TEST(SugorokuLayout, StackingFromTheBackToTheFront)
         }
     }
     // The piece, not its square, takes a click on its feet.
-    EXPECT_EQ(sim.screen("manasugo").controlAt(px(40), px(260))->name(), "Image3") << "the title card covers it at load";
+    EXPECT_EQ(sim.screen("manasugo").controlAt(px(40), px(260))->name(), "Image3")
+        << "the title card covers it at load";
     sim.advance(2500);
     Control* atPiece = sim.screen("manasugo").controlAt(px(40), px(260));
     ASSERT_NE(atPiece, nullptr);

@@ -34,7 +34,8 @@ TEST(SugorokuChallenge, AtBothEndsOfTheBoard)
     };
     const Case cases[] = {{false, 0, true}, {false, 1, false}, {true, 254, true}, {true, 255, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.onSquare70 ? "square 70" : "square 0") << ", number " << c.challengeNumber);
+        SCOPED_TRACE(testing::Message() << (c.onSquare70 ? "square 70" : "square 0") << ", number "
+                                        << c.challengeNumber);
         SugorokuDriver d;
         d.start();
         if (c.onSquare70)
@@ -71,7 +72,8 @@ TEST(SugorokuChallenge, AFailureCostsFortyFiveSecondsAndTheBoardComesBackAt72)
         EXPECT_EQ(d.game().label("nokoritimeyou").number(), d.clockAtLastBox - 45);
         // The red pause: the board, the piece, the dice, the counters and the buttons are gone.
         EXPECT_EQ(d.game().backColor(), red);
-        for (const char* gone : {"Image1", "Label1", "Label2", "Label3", "lasmove", "Command1", "Command2", "Line1", "Line6"})
+        for (const char* gone :
+             {"Image1", "Label1", "Label2", "Label3", "lasmove", "Command1", "Command2", "Line1", "Line6"})
             EXPECT_FALSE(d.shows(gone)) << gone;
         for (int k = 0; k < 6; ++k)
             EXPECT_FALSE(d.shows("masupic", k));
@@ -131,8 +133,8 @@ TEST(SugorokuDobon, PenaltyOrRescuePerPremiumLevel)
         bool rescued;
     };
     const Case cases[] = {
-        {noPremium, 0, false},     {premiumOn(0), 0, true},   {premiumOn(1), 29, true},
-        {premiumOn(2), 30, false}, {allPremium, 74, true},    {allPremium, 75, false},
+        {noPremium, 0, false},     {premiumOn(0), 0, true}, {premiumOn(1), 29, true},
+        {premiumOn(2), 30, false}, {allPremium, 74, true},  {allPremium, 75, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "premium draw " << c.premium.levelDraw << ", rescue draw " << c.rescueDraw);
@@ -170,8 +172,12 @@ TEST(SugorokuDobon, TheRescuePicturesThenTheKeyWithTheClockStopped)
         std::int64_t atMs; // after the ドボン box closed
         bool image5, image6;
     };
-    for (const Moment& m : {Moment{3999, false, false}, {4000, true, false}, {5299, true, false}, {5300, false, true},
-                            {7299, false, true}, {7300, false, false}}) {
+    for (const Moment& m : {Moment{3999, false, false},
+                            {4000, true, false},
+                            {5299, true, false},
+                            {5300, false, true},
+                            {7299, false, true},
+                            {7300, false, false}}) {
         d.sim.advance(boxClosed + m.atMs - d.sim.now());
         SCOPED_TRACE(m.atMs);
         EXPECT_EQ(d.shows("Image5"), m.image5);
@@ -232,18 +238,35 @@ TEST(SugorokuKey, TheClearPicturesComeAfterTheBoxAndTheClockGoesOnFrozen)
 // rescue or the key has stopped the clock, nothing ends the screen but its continue button.
 TEST(SugorokuTimeUp, InEveryPhase)
 {
-    enum class Reach { TitleCard, Idle, Spinning, Waiting, Moving, FailedBox, DobonBox, BoardLost, Rescue, KeyBox, KeyWon };
+    enum class Reach {
+        TitleCard,
+        Idle,
+        Spinning,
+        Waiting,
+        Moving,
+        FailedBox,
+        DobonBox,
+        BoardLost,
+        Rescue,
+        KeyBox,
+        KeyWon
+    };
     struct Case {
         const char* name;
         Reach reach;
         bool runsOut;
     };
     const Case cases[] = {
-        {"title card", Reach::TitleCard, true},   {"idle", Reach::Idle, true},
-        {"spinning", Reach::Spinning, true},      {"waiting", Reach::Waiting, true},
-        {"moving", Reach::Moving, true},          {"失敗 box open", Reach::FailedBox, true},
-        {"ドボン box open", Reach::DobonBox, true}, {"board lost", Reach::BoardLost, true},
-        {"rescue", Reach::Rescue, false},         {"成功 box open", Reach::KeyBox, false},
+        {"title card", Reach::TitleCard, true},
+        {"idle", Reach::Idle, true},
+        {"spinning", Reach::Spinning, true},
+        {"waiting", Reach::Waiting, true},
+        {"moving", Reach::Moving, true},
+        {"失敗 box open", Reach::FailedBox, true},
+        {"ドボン box open", Reach::DobonBox, true},
+        {"board lost", Reach::BoardLost, true},
+        {"rescue", Reach::Rescue, false},
+        {"成功 box open", Reach::KeyBox, false},
         {"key won", Reach::KeyWon, false},
     };
     for (const Case& c : cases) {
@@ -261,9 +284,7 @@ TEST(SugorokuTimeUp, InEveryPhase)
             }
         });
         switch (c.reach) {
-        case Reach::TitleCard:
-            lastSecond();
-            break;
+        case Reach::TitleCard: lastSecond(); break;
         case Reach::Idle:
             d.sim.advance(2500);
             lastSecond();

@@ -97,11 +97,29 @@ TEST(SugorokuBoard, TheThrowThatReachesTheDobonDecidesTheRescue)
         DobonOutcome outcome;
     };
     const Case cases[] = {
-        {"a premium 67, then an ordinary 72", {0, 0, 2}, {{1, 8192}, {0, 8}}, 4, {5, 5, 5}, {noPremium}, 0,
+        {"a premium 67, then an ordinary 72",
+         {0, 0, 2},
+         {{1, 8192}, {0, 8}},
+         4,
+         {5, 5, 5},
+         {noPremium},
+         0,
          DobonOutcome::BoardLost},
-        {"an ordinary 11, then three premium faces", {5, 2, 0}, {noPremium}, 60, {0, 0, 2}, {allPremium}, 74,
+        {"an ordinary 11, then three premium faces",
+         {5, 2, 0},
+         {noPremium},
+         60,
+         {0, 0, 2},
+         {allPremium},
+         74,
          DobonOutcome::Rescued},
-        {"an ordinary 11, then three premium faces, unlucky", {5, 2, 0}, {noPremium}, 60, {0, 0, 2}, {allPremium}, 75,
+        {"an ordinary 11, then three premium faces, unlucky",
+         {5, 2, 0},
+         {noPremium},
+         60,
+         {0, 0, 2},
+         {allPremium},
+         75,
          DobonOutcome::BoardLost},
     };
     for (const Case& c : cases) {

@@ -31,8 +31,8 @@ void expectShare(const char* what, long hits, long trials, double stated, const 
 {
     const double standardError = std::sqrt(stated * (1 - stated) / static_cast<double>(trials));
     const double measured = static_cast<double>(hits) / static_cast<double>(trials);
-    std::printf("  %-34s %8ld in %9ld = %.6f (stated %s = %.6f, 5 SE = %.6f)\n", what, hits, trials, measured, statedText,
-                stated, 5 * standardError);
+    std::printf("  %-34s %8ld in %9ld = %.6f (stated %s = %.6f, 5 SE = %.6f)\n", what, hits, trials, measured,
+                statedText, stated, 5 * standardError);
     EXPECT_NEAR(measured, stated, 5 * standardError) << what << " (seed " << seed << ")";
 }
 

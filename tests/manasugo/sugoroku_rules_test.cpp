@@ -38,13 +38,13 @@ TEST(SugorokuRules, BoardAndRatesAsDesigned)
 {
     // Written out square by square, not as runs, so that a run with a wrong end shows here.
     const int kinds[squareCount] = {
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0..9
-        0, 6, 0, 0, 0, 0, 0, 0, 0, 0,  // 10..19
-        0, 0, 6, 0, 0, 0, 0, 0, 0, 0,  // 20..29
-        1, 1, 1, 6, 1, 1, 1, 1, 1, 1,  // 30..39
-        1, 1, 1, 1, 6, 1, 1, 1, 1, 1,  // 40..49
-        1, 1, 2, 2, 2, 6, 3, 3, 3, 3,  // 50..59
-        4, 4, 5, 5, 6, 6, 0, 7, 8, 9,  // 60..69
+        0,  0, 0, 0, 0, 0, 0, 0, 0, 0, // 0..9
+        0,  6, 0, 0, 0, 0, 0, 0, 0, 0, // 10..19
+        0,  0, 6, 0, 0, 0, 0, 0, 0, 0, // 20..29
+        1,  1, 1, 6, 1, 1, 1, 1, 1, 1, // 30..39
+        1,  1, 1, 1, 6, 1, 1, 1, 1, 1, // 40..49
+        1,  1, 2, 2, 2, 6, 3, 3, 3, 3, // 50..59
+        4,  4, 5, 5, 6, 6, 0, 7, 8, 9, // 60..69
         10, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 70..79
         0,                             // 80
     };
@@ -63,21 +63,19 @@ TEST(SugorokuRules, ScoresOfFaces)
         int score;
     };
     const Case cases[] = {
-        {{0, 0, 2}, 2},       // the lowest throw: 1 + 1 + 0
-        {{0, 0, 0}, 3},
-        {{5, 3, 1}, 13},      // three addends: 6 + 5 + 2
-        {{2, 2, 3}, 14},      // (3 + 4) x 2
-        {{5, 4, 4}, 36},      // 6 x 2 x 3
-        {{5, 5, 4}, 54},      // 6 x 3 x 3
-        {{5, 5, 5}, 72},      // the highest ordinary throw
-        {{6, 0, 2}, 67},      // the lowest with one premium face
-        {{0, 6, 2}, 67},
-        {{6, 1, 1}, 70},      // 66 + 2 + 2: short of the first board's dobon square
-        {{6, 5, 5}, 792},     // 66 x 3 x 4
-        {{0, 0, 6}, 132},     // premium on die 2 multiplies: (1 + 1) x 66
-        {{5, 3, 6}, 726},     // (6 + 5) x 66
-        {{5, 5, 6}, 1188},    // the highest with one premium face: 6 x 3 x 66
-        {{6, 6, 6}, 8712},    // (66 + 66) x 66
+        {{0, 0, 2}, 2},                     // the lowest throw: 1 + 1 + 0
+        {{0, 0, 0}, 3},    {{5, 3, 1}, 13}, // three addends: 6 + 5 + 2
+        {{2, 2, 3}, 14},                    // (3 + 4) x 2
+        {{5, 4, 4}, 36},                    // 6 x 2 x 3
+        {{5, 5, 4}, 54},                    // 6 x 3 x 3
+        {{5, 5, 5}, 72},                    // the highest ordinary throw
+        {{6, 0, 2}, 67},                    // the lowest with one premium face
+        {{0, 6, 2}, 67},   {{6, 1, 1}, 70}, // 66 + 2 + 2: short of the first board's dobon square
+        {{6, 5, 5}, 792},                   // 66 x 3 x 4
+        {{0, 0, 6}, 132},                   // premium on die 2 multiplies: (1 + 1) x 66
+        {{5, 3, 6}, 726},                   // (6 + 5) x 66
+        {{5, 5, 6}, 1188},                  // the highest with one premium face: 6 x 3 x 66
+        {{6, 6, 6}, 8712},                  // (66 + 66) x 66
     };
     for (const Case& c : cases)
         EXPECT_EQ(score(c.faces), c.score) << text(c.faces);
@@ -172,16 +170,15 @@ TEST(SugorokuRules, StepOutcomes)
         StepOutcome outcome;
     };
     const Case cases[] = {
-        {70, 5, StepOutcome::Walking},
-        {1, 1, StepOutcome::Walking},
-        {3, 0, StepOutcome::Stopped},
-        {1, 0, StepOutcome::Stopped},  // stands one square before the dobon square
-        {0, 0, StepOutcome::Dobon},    // the last step lands on it
-        {0, 1, StepOutcome::Dobon},    // cut short with a move left
-        {0, 8641, StepOutcome::Dobon}, // a triple premium walks straight in
+        {70, 5, StepOutcome::Walking}, {1, 1, StepOutcome::Walking},
+        {3, 0, StepOutcome::Stopped},  {1, 0, StepOutcome::Stopped}, // stands one square before the dobon square
+        {0, 0, StepOutcome::Dobon},                                  // the last step lands on it
+        {0, 1, StepOutcome::Dobon},                                  // cut short with a move left
+        {0, 8641, StepOutcome::Dobon},                               // a triple premium walks straight in
     };
     for (const Case& c : cases)
-        EXPECT_EQ(stepOutcome(c.counter, c.movesLeft), c.outcome) << "counter " << c.counter << ", moves left " << c.movesLeft;
+        EXPECT_EQ(stepOutcome(c.counter, c.movesLeft), c.outcome)
+            << "counter " << c.counter << ", moves left " << c.movesLeft;
 }
 
 TEST(SugorokuRules, ChallengeAtBothEndsOfTheBoard)
@@ -192,19 +189,15 @@ TEST(SugorokuRules, ChallengeAtBothEndsOfTheBoard)
         ChallengeOutcome outcome;
     };
     const Case cases[] = {
-        {0, 0, ChallengeOutcome::KeyGot},
-        {0, 1, ChallengeOutcome::Failed},
-        {0, 255, ChallengeOutcome::Failed},
-        {70, 0, ChallengeOutcome::KeyGot},
-        {70, 254, ChallengeOutcome::KeyGot},
-        {70, 255, ChallengeOutcome::Failed},
-        {67, 127, ChallengeOutcome::KeyGot}, // 50 per cent
-        {67, 128, ChallengeOutcome::Failed},
-        {71, 0, ChallengeOutcome::KeyGot}, // past the dobon square, kind 0 again
+        {0, 0, ChallengeOutcome::KeyGot},    {0, 1, ChallengeOutcome::Failed},    {0, 255, ChallengeOutcome::Failed},
+        {70, 0, ChallengeOutcome::KeyGot},   {70, 254, ChallengeOutcome::KeyGot}, {70, 255, ChallengeOutcome::Failed},
+        {67, 127, ChallengeOutcome::KeyGot},                                    // 50 per cent
+        {67, 128, ChallengeOutcome::Failed}, {71, 0, ChallengeOutcome::KeyGot}, // past the dobon square, kind 0 again
         {71, 1, ChallengeOutcome::Failed},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(challenge(c.number, squareKind(c.square)), c.outcome) << "square " << c.square << ", number " << c.number;
+        EXPECT_EQ(challenge(c.number, squareKind(c.square)), c.outcome)
+            << "square " << c.square << ", number " << c.number;
 }
 
 TEST(SugorokuRules, RescueAfterADobon)
@@ -215,14 +208,10 @@ TEST(SugorokuRules, RescueAfterADobon)
         DobonOutcome outcome;
     };
     const Case cases[] = {
-        {PremiumLevel::None, 0, DobonOutcome::BoardLost},
-        {PremiumLevel::None, 99, DobonOutcome::BoardLost},
-        {PremiumLevel::OneFace, 0, DobonOutcome::Rescued},
-        {PremiumLevel::OneFace, 29, DobonOutcome::Rescued},
-        {PremiumLevel::OneFace, 30, DobonOutcome::BoardLost},
-        {PremiumLevel::AllFaces, 74, DobonOutcome::Rescued},
-        {PremiumLevel::AllFaces, 75, DobonOutcome::BoardLost},
-        {PremiumLevel::AllFaces, 99, DobonOutcome::BoardLost},
+        {PremiumLevel::None, 0, DobonOutcome::BoardLost},      {PremiumLevel::None, 99, DobonOutcome::BoardLost},
+        {PremiumLevel::OneFace, 0, DobonOutcome::Rescued},     {PremiumLevel::OneFace, 29, DobonOutcome::Rescued},
+        {PremiumLevel::OneFace, 30, DobonOutcome::BoardLost},  {PremiumLevel::AllFaces, 74, DobonOutcome::Rescued},
+        {PremiumLevel::AllFaces, 75, DobonOutcome::BoardLost}, {PremiumLevel::AllFaces, 99, DobonOutcome::BoardLost},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dobon(c.level, c.draw), c.outcome) << "level " << static_cast<int>(c.level) << ", draw " << c.draw;

@@ -64,7 +64,8 @@ TEST(CatOdds, TheAnswerPutsCatsInSomeCellsMoreOftenThanInOthers)
             const double measured = static_cast<double>(cats[k]) / turns;
             std::printf("  cell %zu: %.4f / %.4f\n", k, measured, exact[k]);
             const double standardError = std::sqrt(exact[k] * (1 - exact[k]) / turns);
-            EXPECT_NEAR(measured, exact[k], 5 * standardError) << "quota " << quota << ", cell " << k << " (seed " << seed << ")";
+            EXPECT_NEAR(measured, exact[k], 5 * standardError)
+                << "quota " << quota << ", cell " << k << " (seed " << seed << ")";
         }
     }
 }

@@ -101,8 +101,8 @@ TEST(CatRules, SevenTicksGiveFiveRandomFramesTheAnswerAndTheCover)
     EXPECT_EQ(game.shuffleTicks(), 7);
     game.shuffleShown(draw);
 
-    const char* frames[] = {"BBBBBBBCCC", "BBBBBBCCCB", "BBBBBBCCCB", "BBBBBBCCCB", "BBBBBBCCCB",
-                            "CBBBBBBBCC", "CBBBBBBBCC"};
+    const char* frames[] = {"BBBBBBBCCC", "BBBBBBCCCB", "BBBBBBCCCB", "BBBBBBCCCB",
+                            "BBBBBBCCCB", "CBBBBBBBCC", "CBBBBBBBCC"};
     const ShuffleStep steps[] = {ShuffleStep::Rearranged, ShuffleStep::Rearranged, ShuffleStep::Rearranged,
                                  ShuffleStep::Rearranged, ShuffleStep::Settled,    ShuffleStep::Settled,
                                  ShuffleStep::Covered};
@@ -127,8 +127,7 @@ TEST(CatRules, TheMarkedCellIsJudgedOnTheAnswer)
     const Draw draw = script.draw();
     game.startTurn(draw);
     game.shuffleShown(draw);
-    for (int tick = 0; game.shuffleTick(tick, draw) != ShuffleStep::Covered; ++tick) {
-    }
+    for (int tick = 0; game.shuffleTick(tick, draw) != ShuffleStep::Covered; ++tick) {}
 
     game.markCell(1);
     EXPECT_EQ(game.judgeChoice(), Piece::Bomb);

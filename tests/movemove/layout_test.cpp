@@ -54,7 +54,8 @@ TEST(MovemoveLayout, WindowAndControlsStandWhereDesigned)
 
     EXPECT_FALSE(sim.isLoaded("sozai")) << "the design pictures are the game's own";
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(game.image("tekiimge", i).picture(), picture(i == 6 ? "sozai_tekiimage_0" : "sozai_tekiimage_1")) << i;
+        EXPECT_EQ(game.image("tekiimge", i).picture(), picture(i == 6 ? "sozai_tekiimage_0" : "sozai_tekiimage_1"))
+            << i;
         EXPECT_EQ(game.image("Image1", i).picture(), nullptr) << i;
     }
     EXPECT_EQ(game.image("Image4").picture(), picture("sozai_hanmark_1"));
@@ -75,9 +76,15 @@ TEST(MovemoveLayout, WindowAndControlsStandWhereDesigned)
     std::sort(grid.begin(), grid.end());
     EXPECT_EQ(lines, grid);
 
-    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadflg", 2500, true}, {"turnatimer", 400, false},
-                                         {"turnctimer", 150, false}, {"turnbtimer", 500, false}, {"rightwait", 400, false},
-                                         {"bombtime", 500, false}, {"bombhukki", 2000, false}, {"cleartime", 2000, false}});
+    testing_support::expectTimers(game, {{"countdown", 1000, true},
+                                         {"loadflg", 2500, true},
+                                         {"turnatimer", 400, false},
+                                         {"turnctimer", 150, false},
+                                         {"turnbtimer", 500, false},
+                                         {"rightwait", 400, false},
+                                         {"bombtime", 500, false},
+                                         {"bombhukki", 2000, false},
+                                         {"cleartime", 2000, false}});
 }
 
 // Front to back where controls overlap: the title card covers the board and the clock, but not the

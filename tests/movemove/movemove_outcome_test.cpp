@@ -104,13 +104,35 @@ TEST_F(MovemoveOutcome, TimeUpReachesGameOverFromEveryPhase)
     };
     const Phase phases[] = {
         {"title card", [](Simulation&, CatScreenDriver&) {}},
-        {"shuffle", [](Simulation& s, CatScreenDriver& c) { c.queueTurn({.extraTicks = 19}); s.advance(2500 + 400 + 150); }},
-        {"covered", [](Simulation& s, CatScreenDriver& c) { c.queueTurn(); s.advance(2500 + 400 + 7 * 150 + 1); }},
+        {"shuffle",
+         [](Simulation& s, CatScreenDriver& c) {
+             c.queueTurn({.extraTicks = 19});
+             s.advance(2500 + 400 + 150);
+         }},
+        {"covered",
+         [](Simulation& s, CatScreenDriver& c) {
+             c.queueTurn();
+             s.advance(2500 + 400 + 7 * 150 + 1);
+         }},
         {"choosing", [](Simulation&, CatScreenDriver& c) { c.startGame(); }},
-        {"marked", [](Simulation& s, CatScreenDriver& c) { c.startGame(); s.click("movemove", "idou", 3); }},
-        {"cat's wait", [](Simulation&, CatScreenDriver& c) { c.startGame(); c.pick(alwaysCat); }},
-        {"bomb", [](Simulation& s, CatScreenDriver& c) { c.startGame(); c.pick(alwaysBomb); s.advance(600); }},
-        {"cleared", [](Simulation& s, CatScreenDriver& c) {
+        {"marked",
+         [](Simulation& s, CatScreenDriver& c) {
+             c.startGame();
+             s.click("movemove", "idou", 3);
+         }},
+        {"cat's wait",
+         [](Simulation&, CatScreenDriver& c) {
+             c.startGame();
+             c.pick(alwaysCat);
+         }},
+        {"bomb",
+         [](Simulation& s, CatScreenDriver& c) {
+             c.startGame();
+             c.pick(alwaysBomb);
+             s.advance(600);
+         }},
+        {"cleared",
+         [](Simulation& s, CatScreenDriver& c) {
              c.startGame();
              for (int pick = 1; pick <= 5; ++pick)
                  c.winTurn();

@@ -40,7 +40,9 @@ TEST_F(MovemoveTurn, SevenTicksShowFiveRandomFramesTheAnswerOnceAndThenCoverTheC
 {
     const Swaps catsToTheFront = {7, 8, 9, 3, 4, 5, 6, 7, 8, 9}; // CCCBBBBBBB from the first deal
     const Swaps catsWalkOn = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};     // the cats one cell further on
-    cats.queueTurn({.answer = catsToTheFront, .extraTicks = 0, .frames = {catsWalkOn, catsWalkOn, catsWalkOn, catsWalkOn, catsWalkOn}});
+    cats.queueTurn({.answer = catsToTheFront,
+                    .extraTicks = 0,
+                    .frames = {catsWalkOn, catsWalkOn, catsWalkOn, catsWalkOn, catsWalkOn}});
     sim.advance(2500 + 400);
     const char* frames[] = {"BBBBBBCCCB", "BBBBBCCCBB", "BBBBCCCBBB", "BBBCCCBBBB", "BBCCCBBBBB", "CCCBBBBBBB"};
     for (const char* frame : frames) {

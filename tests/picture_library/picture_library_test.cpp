@@ -83,11 +83,11 @@ TEST_F(PictureLibrary, SlotsHoldPicturesOfTheirStatedSizes)
         int widthPx, heightPx;
     };
     const Family families[] = {
-        {"puznum", 0, 8, 70, 70},    {"hanmark", 0, 1, 500, 185},  {"slotmark", 0, 6, 100, 100},
-        {"uwa", -1, -1, 100, 100},   {"Image1", -1, -1, 40, 40},   {"keypanel", 1, 2, 40, 40},
-        {"parpane", 0, 10, 80, 80},  {"dicemark", 0, 20, 160, 160}, {"tekiimage", 0, 1, 40, 40},
-        {"rinneimg", -1, -1, 36, 57}, {"purapane", 0, 8, 50, 50},  {"redimg", -1, -1, 50, 50},
-        {"typera", 0, 11, 300, 400}, {"minimark", 0, 2, 200, 100},
+        {"puznum", 0, 8, 70, 70},     {"hanmark", 0, 1, 500, 185},   {"slotmark", 0, 6, 100, 100},
+        {"uwa", -1, -1, 100, 100},    {"Image1", -1, -1, 40, 40},    {"keypanel", 1, 2, 40, 40},
+        {"parpane", 0, 10, 80, 80},   {"dicemark", 0, 20, 160, 160}, {"tekiimage", 0, 1, 40, 40},
+        {"rinneimg", -1, -1, 36, 57}, {"purapane", 0, 8, 50, 50},    {"redimg", -1, -1, 50, 50},
+        {"typera", 0, 11, 300, 400},  {"minimark", 0, 2, 200, 100},
     };
     for (const Family& family : families) {
         for (int index = family.firstIndex; index <= family.lastIndex; ++index) {
@@ -113,8 +113,11 @@ TEST_F(PictureLibrary, ColourStores)
         rt::Rgb colour;
     };
     const Case cases[] = {
-        {"hailabel", 0, {255, 224, 192}}, {"hailabel", 1, {192, 255, 255}}, {"hailabel", 2, {255, 0, 0}},
-        {"kokakulabel", rt::notAnArray, {255, 192, 192}}, {"Label1", rt::notAnArray, {255, 0, 0}},
+        {"hailabel", 0, {255, 224, 192}},
+        {"hailabel", 1, {192, 255, 255}},
+        {"hailabel", 2, {255, 0, 0}},
+        {"kokakulabel", rt::notAnArray, {255, 192, 192}},
+        {"Label1", rt::notAnArray, {255, 0, 0}},
     };
     for (const Case& c : cases) {
         const rt::Label& label = library().label(c.label, c.index);

@@ -43,8 +43,7 @@ TEST(BridgeRules, EachDrawRangeGivesItsDigit)
         int digit;
     };
     const Case cases[] = {
-        {0, 2, 1}, {3, 6, 2}, {7, 16, 3}, {17, 22, 4}, {23, 25, 5},
-        {26, 40, 6}, {41, 65, 7}, {66, 89, 8}, {90, 99, 9},
+        {0, 2, 1}, {3, 6, 2}, {7, 16, 3}, {17, 22, 4}, {23, 25, 5}, {26, 40, 6}, {41, 65, 7}, {66, 89, 8}, {90, 99, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(digitForDraw(c.lowest), c.digit) << "draw " << c.lowest;

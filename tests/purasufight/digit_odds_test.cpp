@@ -41,8 +41,8 @@ TEST(DigitOdds, SquaresShowEachDigitAtItsStatedShare)
         const double stated = statedPercent[digit] / 100;
         const double measured = static_cast<double>(counts[digit]) / squares;
         const double standardError = std::sqrt(stated * (1 - stated) / squares);
-        std::printf("  digit %d: %7.3f %% measured, %2.0f %% stated, %+5.2f standard errors\n", digit,
-                    100 * measured, 100 * stated, (measured - stated) / standardError);
+        std::printf("  digit %d: %7.3f %% measured, %2.0f %% stated, %+5.2f standard errors\n", digit, 100 * measured,
+                    100 * stated, (measured - stated) / standardError);
         EXPECT_NEAR(measured, stated, 5 * standardError) << "digit " << digit << " (seed " << seed << ")";
     }
 }

@@ -31,9 +31,9 @@ std::vector<std::pair<int, int>> designedSquares()
     for (int y = 88; y <= 312; y += 56)
         squares.push_back({232, y}); // 25..29
     const std::vector<std::pair<int, int>> rest = {
-        {176, 312}, {120, 312}, {64, 312}, {8, 312}, // 30..33
-        {8, 256}, {8, 200}, {64, 200}, {120, 200}, {120, 144}, {120, 88}, {64, 88}, {8, 88}, // 34..41
-        {8, 32}, // 42, the goal
+        {176, 312}, {120, 312}, {64, 312}, {8, 312},                                             // 30..33
+        {8, 256},   {8, 200},   {64, 200}, {120, 200}, {120, 144}, {120, 88}, {64, 88}, {8, 88}, // 34..41
+        {8, 32},                                                                                 // 42, the goal
     };
     squares.insert(squares.end(), rest.begin(), rest.end());
     return squares;
@@ -60,14 +60,10 @@ TEST(PurasufightLayout, WindowAndControlsStandWhereDesigned)
     for (int k = 0; k < 10; ++k)
         design.push_back({"numbutton", k, keys[k].first, keys[k].second, 65, 57, keyCaptions[k], false});
     const std::vector<DesignedControl> others = {
-        {"Image2", notAnArray, 8, 424, 50, 50, {}, true},
-        {"Image1", notAnArray, 16, 392, 36, 57, {}, true},
-        {"Image4", notAnArray, 16, 368, 40, 40, {}, true},
-        {"Image3", notAnArray, 0, 0, 640, 480, {}, true},
-        {"minute", notAnArray, 72, 360, 65, 57, "30", false, 36},
-        {"Label6", 0, 128, 368, 65, 57, "分", true, 26.25},
-        {"second", notAnArray, 168, 360, 57, 57, "0", false, 36},
-        {"Label6", 1, 232, 368, 65, 57, "秒", true, 26.25},
+        {"Image2", notAnArray, 8, 424, 50, 50, {}, true},         {"Image1", notAnArray, 16, 392, 36, 57, {}, true},
+        {"Image4", notAnArray, 16, 368, 40, 40, {}, true},        {"Image3", notAnArray, 0, 0, 640, 480, {}, true},
+        {"minute", notAnArray, 72, 360, 65, 57, "30", false, 36}, {"Label6", 0, 128, 368, 65, 57, "分", true, 26.25},
+        {"second", notAnArray, 168, 360, 57, 57, "0", false, 36}, {"Label6", 1, 232, 368, 65, 57, "秒", true, 26.25},
         {"nokoritimeyou", notAnArray, 0, 0, 0, 0, "975", false},
     };
     design.insert(design.end(), others.begin(), others.end());
@@ -96,8 +92,12 @@ TEST(PurasufightLayout, WindowAndControlsStandWhereDesigned)
     EXPECT_EQ(place("Image3", notAnArray), order.size() - 1);
 
     // sowaitflg is enabled by the first build in formLoad.
-    testing_support::expectTimers(game, {{"countdown", 1000, true}, {"loadtime", 2500, true},
-                                         {"sowaitflg", 3000, false}, {"wrongwait", 1000, false}, {"movewait", 2000, false}},
+    testing_support::expectTimers(game,
+                                  {{"countdown", 1000, true},
+                                   {"loadtime", 2500, true},
+                                   {"sowaitflg", 3000, false},
+                                   {"wrongwait", 1000, false},
+                                   {"movewait", 2000, false}},
                                   {"sowaitflg"});
 }
 

@@ -120,13 +120,15 @@ TEST_P(StoryScreenRendering, EveryPageEndLooksAsThePlainLabelsDrewIt)
         const QImage typed = onTheWindow(window);
         const QImage afresh = drawn(window, 1);
         const QImage before = drawnAsBefore(game, story, 1);
-        EXPECT_TRUE(typed == afresh) << GetParam() << " page " << page << ": the letter-by-letter repaints differ from a fresh drawing, "
+        EXPECT_TRUE(typed == afresh) << GetParam() << " page " << page
+                                     << ": the letter-by-letter repaints differ from a fresh drawing, "
                                      << firstDifference(typed, afresh);
         EXPECT_TRUE(afresh == before) << GetParam() << " page " << page << ": the labels differ from QLabels, "
                                       << firstDifference(afresh, before);
         const QImage afresh2 = drawn(window, 2);
         const QImage before2 = drawnAsBefore(game, story, 2);
-        EXPECT_TRUE(afresh2 == before2) << GetParam() << " page " << page << " at ratio 2: the labels differ from QLabels, "
+        EXPECT_TRUE(afresh2 == before2) << GetParam() << " page " << page
+                                        << " at ratio 2: the labels differ from QLabels, "
                                         << firstDifference(afresh2, before2);
         if (HasFailure()) {
             typed.save(QString::fromStdString("/tmp/label-" + GetParam() + "-typed.png"));

@@ -87,12 +87,13 @@ TEST(QtHost, ClicksOnTheTitleLabelRevealTheContinueButton)
 TEST(QtHost, ADoubleClickOnALabelGivesClickThenDblClick)
 {
     std::vector<std::string> events;
-    QtGame game({testEntry("s", {label("L", pxRect(10, 10, 100, 30), "double me"), button("B", pxRect(10, 60, 80, 30), "b")},
-                           [&](TestScreen& s) {
-                               s.label("L").onClick([&] { events.push_back("click"); });
-                               s.label("L").onDblClick([&] { events.push_back("dbl"); });
-                               s.button("B").onClick([&] { events.push_back("button"); });
-                           })});
+    QtGame game(
+        {testEntry("s", {label("L", pxRect(10, 10, 100, 30), "double me"), button("B", pxRect(10, 60, 80, 30), "b")},
+                   [&](TestScreen& s) {
+                       s.label("L").onClick([&] { events.push_back("click"); });
+                       s.label("L").onDblClick([&] { events.push_back("dbl"); });
+                       s.button("B").onClick([&] { events.push_back("button"); });
+                   })});
     game.manager.start("s");
     QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "L"));
     QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "B"));
@@ -145,14 +146,13 @@ struct BoxCloser {
 TEST(QtHost, AClickAfterADoubleClickWhoseHandlerOpenedABoxStillCounts)
 {
     std::vector<std::string> events;
-    QtGame game({testEntry("s", {label("L", pxRect(10, 10, 100, 30), "x")},
-                           [&](TestScreen& s) {
-                               s.label("L").onClick([&] { events.push_back("click"); });
-                               s.label("L").onDblClick([&] {
-                                   events.push_back("dbl");
-                                   s.msgBox({.text = "opened by a double click"});
-                               });
-                           })});
+    QtGame game({testEntry("s", {label("L", pxRect(10, 10, 100, 30), "x")}, [&](TestScreen& s) {
+        s.label("L").onClick([&] { events.push_back("click"); });
+        s.label("L").onDblClick([&] {
+            events.push_back("dbl");
+            s.msgBox({.text = "opened by a double click"});
+        });
+    })});
     BoxCloser closer;
     game.manager.start("s");
     QTest::mouseDClick(game.windowOf("s"), Qt::LeftButton, {}, game.centreOf("s", "L"));

@@ -24,7 +24,8 @@
 namespace {
 using namespace rt;
 
-const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"), QStringLiteral("IPAPGothic")};
+const QStringList faces = {QStringLiteral("Rinne Gothic"), QStringLiteral("Ume P Gothic"),
+                           QStringLiteral("IPAPGothic")};
 
 QFont faceAt(const QString& family, const Font& font)
 {
@@ -49,8 +50,8 @@ void expectFits(const Label& label, const std::string& text)
         const QFont font = faceAt(family, label.font());
         ASSERT_EQ(QFontInfo(font).family(), family) << "the face is not installed";
         const QFontMetrics metrics(font);
-        const QRect needed = metrics.boundingRect(box, Qt::AlignTop | alignment | Qt::TextWordWrap,
-                                                  QString::fromStdString(text));
+        const QRect needed =
+            metrics.boundingRect(box, Qt::AlignTop | alignment | Qt::TextWordWrap, QString::fromStdString(text));
         const int linesNeeded = (needed.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing();
         const int linesShown = std::max(1, box.height() / metrics.lineSpacing());
         EXPECT_TRUE(needed.width() <= box.width() && linesNeeded <= linesShown)

@@ -43,7 +43,8 @@ struct TypedLineCase {
 // the line would make the word jump down as it grows.
 const TypedLineCase typedLineCases[] = {
     {"JapaneseShort", "「ふぁ……よく寝たぁ。ソウタ、おはよー」", false},
-    {"JapaneseWrapping", "街の景色はとっくに消え、窓の外は深い森。列車はまだ走り続けていて、どこまで行くのかは誰も知らない。", true},
+    {"JapaneseWrapping",
+     "街の景色はとっくに消え、窓の外は深い森。列車はまだ走り続けていて、どこまで行くのかは誰も知らない。", true},
     // A full stop may not start a line: the letter before it goes down with it.
     {"JapaneseFullStopTakesItsLetterDown", "街の景色はとっくに消え、窓の外は深い森。列車はまだ走る。", true,
      "街の景色はとっくに消え、窓の外は深い森"},

@@ -78,12 +78,12 @@ std::string treeText(QWidget& window)
         if (child->state().invisible)
             continue;
         const QAccessible::Role role = child->role();
-        const char* roleName = role == QAccessible::Button       ? "button"
-                               : role == QAccessible::PushButton ? "button"
-                               : role == QAccessible::StaticText ? "text"
+        const char* roleName = role == QAccessible::Button         ? "button"
+                               : role == QAccessible::PushButton   ? "button"
+                               : role == QAccessible::StaticText   ? "text"
                                : role == QAccessible::Notification ? "announcement"
-                               : role == QAccessible::Graphic    ? "picture"
-                                                                 : "other";
+                               : role == QAccessible::Graphic      ? "picture"
+                                                                   : "other";
         text += std::string("  ") + roleName + " \"" + child->text(QAccessible::Name).toStdString() + "\"";
         if (child->state().focused)
             text += " [focused]";
@@ -133,19 +133,20 @@ TEST(QtKeys, FromTheTitleThroughTheStoryAndThePuzzleByKeysAlone)
         << "a typed line is said";
     const std::string story = treeText(player.window("mesarea3"));
     std::printf("--- mesarea3 as its lines type, as a screen reader reads it\n%s", story.c_str());
-    EXPECT_NE(story.find("announcement \"" + player.window("mesarea3").lastAnnounced().toStdString()), std::string::npos)
+    EXPECT_NE(story.find("announcement \"" + player.window("mesarea3").lastAnnounced().toStdString()),
+              std::string::npos)
         << story;
 }
 
 TEST(QtKeys, AMessageBoxIsAnAlertThatTakesTheFocusAndGivesItBack)
 {
     using testing_support::TestScreen;
-    QtGame game({testing_support::testEntry("asks",
-                                            {button("first", pxRect(10, 10, 80, 24), "一"), button("ask", pxRect(10, 50, 80, 24), "聞く")},
-                                            [](TestScreen& s) {
-                                                s.button("first").onClick([] {});
-                                                s.button("ask").onClick([&s] { s.msgBox({.title = "題", .text = "本文"}); });
-                                            })});
+    QtGame game({testing_support::testEntry(
+        "asks", {button("first", pxRect(10, 10, 80, 24), "一"), button("ask", pxRect(10, 50, 80, 24), "聞く")},
+        [](TestScreen& s) {
+            s.button("first").onClick([] {});
+            s.button("ask").onClick([&s] { s.msgBox({.title = "題", .text = "本文"}); });
+        })});
     game.manager.start("asks");
     KeyPlayer player{game};
     ASSERT_TRUE(game.waitFor([&] { return game.windowOf("asks")->isExposed(); }));

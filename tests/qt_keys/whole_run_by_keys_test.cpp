@@ -30,7 +30,8 @@ TEST(QtKeysWholeRun, TheRecordedRunPlayedByKeysInTheWindowsGoesAsRecorded)
     ASSERT_TRUE(std::holds_alternative<Recording>(parsed));
     const Recording& recording = std::get<Recording>(parsed);
 
-    testing_support::QtGameOf<SeededRandom> game(rinne::gameScreens(), speed, [] { return std::uint64_t{1}; }, seed);
+    testing_support::QtGameOf<SeededRandom> game(
+        rinne::gameScreens(), speed, [] { return std::uint64_t{1}; }, seed);
     testing_support::QtKeyPlayer keys{game.host};
     int presses = 0, boxes = 0;
     ReplayOutcome outcome;
@@ -56,7 +57,8 @@ TEST(QtKeysWholeRun, TheRecordedRunPlayedByKeysInTheWindowsGoesAsRecorded)
         outcome = driver.outcome();
     }
     EXPECT_EQ(outcome.ending, ReplayOutcome::Ending::ProgramEnded)
-        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason : "");
+        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason
+                               : "");
     EXPECT_EQ(outcome.eventsPlayed, static_cast<std::int64_t>(recording.events.size()));
     EXPECT_TRUE(game.manager.hasEnded());
     std::printf("whole run by keys in the windows: %d presses, %d boxes closed by Enter, %lld events as recorded\n",

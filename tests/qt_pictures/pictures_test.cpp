@@ -56,7 +56,8 @@ TEST(QtPictures, EveryPictureKeepsItsSizeAndGainsPixelsOnHiDpiScreensInEveryLang
     for (const rt::Language* language : rt::builtInLanguages()) {
         for (const auto& c : cases) {
             for (const rt::PictureInfo& info : rt::pictureCatalogue()) {
-                SCOPED_TRACE(language->pictureName(info.name) + " on a screen of ratio " + std::to_string(c.screenRatio));
+                SCOPED_TRACE(language->pictureName(info.name) + " on a screen of ratio " +
+                             std::to_string(c.screenRatio));
                 const QPixmap drawn = qthost::loadPicture(&info, c.screenRatio, *language);
                 EXPECT_EQ(drawn.devicePixelRatio(), c.scale);
                 EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(info.widthPx, info.heightPx));

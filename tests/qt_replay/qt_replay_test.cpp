@@ -47,7 +47,10 @@ std::string clockSnapshot(const JournalEvent& event, ScreenManager& manager)
 // Writes the file as --record does and keeps a snapshot after each event.
 class RecordingTee : public Journal {
 public:
-    RecordingTee(ScreenManager& manager, std::unique_ptr<JournalFile> file) : m_manager(manager), m_file(std::move(file)) {}
+    RecordingTee(ScreenManager& manager, std::unique_ptr<JournalFile> file)
+        : m_manager(manager), m_file(std::move(file))
+    {
+    }
     void record(const JournalEvent& event) override
     {
         m_file->record(event);
@@ -65,7 +68,11 @@ constexpr std::uint64_t seed = 6;
 constexpr double speed = 20.0;
 
 struct QtGame : testing_support::QtGameOf<SeededRandom> {
-    QtGame() : QtGameOf(rinne::gameScreens(), speed, [] { return std::uint64_t{1}; }, seed) {}
+    QtGame()
+        : QtGameOf(
+              rinne::gameScreens(), speed, [] { return std::uint64_t{1}; }, seed)
+    {
+    }
     QWidget* widget(const char* screen, const char* control)
     {
         Screen* loaded = manager.loaded(screen);
@@ -74,7 +81,12 @@ struct QtGame : testing_support::QtGameOf<SeededRandom> {
     // Waits (a bound, never a timing assertion) for the control to show, then clicks it as the mouse would.
     bool click(const char* screen, const char* control)
     {
-        if (!QTest::qWaitFor([&] { QWidget* w = widget(screen, control); return w && w->isVisible() && w->isEnabled(); }, 10000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    QWidget* w = widget(screen, control);
+                    return w && w->isVisible() && w->isEnabled();
+                },
+                10000))
             return false;
         QTest::mouseClick(widget(screen, control), Qt::LeftButton);
         return true;
@@ -101,8 +113,9 @@ std::vector<std::string> recordInTheWindows(const std::string& path)
             break;
         for (int reel = 0; reel < 3; ++reel)
             game.click("slotmashine", "stop_b");
-        const bool boxSeen = std::any_of(tee.snapshots.begin(), tee.snapshots.end(),
-                                         [](const std::string& s) { return s.find(" boxclosed") != std::string::npos; });
+        const bool boxSeen = std::any_of(tee.snapshots.begin(), tee.snapshots.end(), [](const std::string& s) {
+            return s.find(" boxclosed") != std::string::npos;
+        });
         if (boxSeen)
             break;
     }
@@ -148,15 +161,18 @@ TEST(QtRecording, ARunPlayedInTheWindowsReplaysHeadlessAndInTheWindowsToTheSameE
     const Recording recording = readBack(path);
     ASSERT_EQ(recording.events.size(), recorded.size());
     ASSERT_EQ(recording.seed, seed);
-    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const std::string& s) { return s.find(" boxclosed") != std::string::npos; }))
-        << "the run has a box to replay";
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const std::string& s) {
+        return s.find(" boxclosed") != std::string::npos;
+    })) << "the run has a box to replay";
 
     std::vector<std::string> headless;
-    const ReplayOutcome outcome = replayHeadless(recording, rinne::gameScreens(), [&](const JournalEvent& event, ScreenManager& manager) {
-        headless.push_back(clockSnapshot(event, manager));
-    });
+    const ReplayOutcome outcome =
+        replayHeadless(recording, rinne::gameScreens(), [&](const JournalEvent& event, ScreenManager& manager) {
+            headless.push_back(clockSnapshot(event, manager));
+        });
     EXPECT_EQ(outcome.ending, ReplayOutcome::Ending::ProgramEnded)
-        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason : "");
+        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason
+                               : "");
     EXPECT_EQ(headless, recorded);
 
     QtGame game;

@@ -35,15 +35,15 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     ASSERT_TRUE(std::holds_alternative<Recording>(parsed));
     const Recording& recording = std::get<Recording>(parsed);
 
-    testing_support::QtGameOf<SeededRandom> game(rinne::gameScreens(), fastest, [] { return std::uint64_t{1}; }, seed);
+    testing_support::QtGameOf<SeededRandom> game(
+        rinne::gameScreens(), fastest, [] { return std::uint64_t{1}; }, seed);
 
     // Painting and input wait for the event loop: how late does a 5 ms timer of its own get?
     QElapsedTimer sinceProbe;
     std::int64_t longestGapMs = 0;
     QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longestGapMs = std::max<std::int64_t>(longestGapMs, sinceProbe.restart());
-    });
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&] { longestGapMs = std::max<std::int64_t>(longestGapMs, sinceProbe.restart()); });
     probe.start(5);
     sinceProbe.start();
 
@@ -61,7 +61,8 @@ TEST(QtWholeRun, PlaysInTheWindowsAtSpeed100ToTheRecordedEnd)
     probe.stop();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(outcome.ending, ReplayOutcome::Ending::ProgramEnded)
-        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason : "");
+        << (outcome.divergence ? "line " + std::to_string(outcome.divergence->line) + ": " + outcome.divergence->reason
+                               : "");
     EXPECT_EQ(outcome.eventsPlayed, static_cast<std::int64_t>(recording.events.size()));
     EXPECT_TRUE(game.manager.hasEnded());
     const std::int64_t gameMs = recording.events.empty() ? 0 : recording.events.msAt(recording.events.size() - 1);

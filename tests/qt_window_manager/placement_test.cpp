@@ -45,10 +45,10 @@ QPoint settledCentre(QtGame& game, const char* screen)
 
 TEST(WindowPlacement, EveryScreenOfARunOpensCentredWhereTheOneBeforeItWas)
 {
-    const std::vector<std::string> run = {
-        "maintitle", "warpzone", "mesarea1", "mesarea2", "ninepazzle", "mesarea3", "slotmashine", "mesarea4",
-        "keysearch2", "manasugo", "mesarea5", "movemove", "mesarea6", "purasufight", "mesarea7", "bossbuttle",
-        "mesareaepi1", "mesareaepi2", "mesareaepi3"};
+    const std::vector<std::string> run = {"maintitle",  "warpzone",    "mesarea1",    "mesarea2",    "ninepazzle",
+                                          "mesarea3",   "slotmashine", "mesarea4",    "keysearch2",  "manasugo",
+                                          "mesarea5",   "movemove",    "mesarea6",    "purasufight", "mesarea7",
+                                          "bossbuttle", "mesareaepi1", "mesareaepi2", "mesareaepi3"};
     QtGame game(rinne::gameScreens());
     game.manager.start(run.front());
     const QPoint first = settledCentre(game, run.front().c_str());

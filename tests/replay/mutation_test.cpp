@@ -23,19 +23,14 @@ std::string damage(const std::string& text, Damage kind, std::mt19937_64& random
     const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     std::vector<std::string> lines = splitLines(text);
     switch (kind) {
-    case Damage::Truncate:
-        return text.substr(0, pick(text.size()));
+    case Damage::Truncate: return text.substr(0, pick(text.size()));
     case Damage::FlipByte: {
         std::string flipped = text;
         flipped[pick(flipped.size())] ^= static_cast<char>(1 << pick(8));
         return flipped;
     }
-    case Damage::SwapLines:
-        std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
-        break;
-    case Damage::DropLine:
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(pick(lines.size())));
-        break;
+    case Damage::SwapLines: std::swap(lines[pick(lines.size())], lines[pick(lines.size())]); break;
+    case Damage::DropLine: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(pick(lines.size()))); break;
     case Damage::DoubleLine: {
         const std::size_t at = pick(lines.size());
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);

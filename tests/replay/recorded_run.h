@@ -93,7 +93,8 @@ inline void playTheGames(rt::Simulation& sim)
 
 // From the title, by clicks, reading each box for a second and a half; the last window is closed at the
 // end (the last picture, or the game-over screen).
-inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length, const rt::Language& language = rt::japanese())
+inline RecordedRun recordScriptedRun(std::uint64_t seed, RunLength length,
+                                     const rt::Language& language = rt::japanese())
 {
     using namespace testing_support;
     auto sim = rt::Simulation::seededAsTheGame(rinne::gameScreens(), seed);

@@ -23,7 +23,8 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
     const std::vector<Refused> cases = {
         {"empty", "", 1, "ends before its first event"},
         {"another program's file", "hello\n", 1, "not a rinne-rescue recording"},
-        {"a later version", "rinne-recording 2\nseed 5\nspeed 1\n0 start maintitle\n", 1, "unknown recording version '2'"},
+        {"a later version", "rinne-recording 2\nseed 5\nspeed 1\n0 start maintitle\n", 1,
+         "unknown recording version '2'"},
         {"no seed", "rinne-recording 1\nseed x\n", 2, "seed N"},
         {"speed out of range", "rinne-recording 1\nseed 5\nspeed 0\n", 3, "speed F"},
         {"header only", header, 4, "ends before its first event"},
@@ -49,7 +50,8 @@ TEST(RecordingFormat, RefusedFilesNameTheLineAndTheReason)
         {"time beyond any clock", header + "99999999999999999999 start maintitle\n", 4, "game time"},
         {"unknown event", header + "0 jump maintitle\n", 4, "unknown event 'jump'"},
         {"trailing text", header + "0 start maintitle extra\n", 4, "unexpected text"},
-        {"a bad escape", header + "0 start maintitle\n0 box maintitle \"a\\q\" \"b\"\n", 5, "quoted title and a quoted text"},
+        {"a bad escape", header + "0 start maintitle\n0 box maintitle \"a\\q\" \"b\"\n", 5,
+         "quoted title and a quoted text"},
         {"an unclosed quote", header + "0 start maintitle\n0 box maintitle \"a\" \"b\n", 5, "quoted title"},
         {"no start", header + "0 show maintitle\n", 4, "first event must be the start"},
         {"a second start", header + "0 start maintitle\n0 start maintitle\n", 5, "a second start"},
@@ -90,23 +92,54 @@ TEST(RecordingFormat, TheLineLimitHoldsAndTheFirstLineOverItIsRefused)
 TEST(RecordingFormat, WrittenLinesReadBackAsTheSameEvents)
 {
     std::vector<rt::JournalEvent> events(6);
-    events[0] = {.ms = 0, .kind = rt::JournalKind::Start, .screen = "maintitle", .control = {}, .index = rt::notAnArray,
-                 .title = {}, .text = {}};
-    events[1] = {.ms = 12, .kind = rt::JournalKind::Click, .screen = "maintitle", .control = "Command1",
-                 .index = rt::notAnArray, .title = {}, .text = {}};
-    events[2] = {.ms = 30, .kind = rt::JournalKind::DblClick, .screen = "ninepazzle", .control = "puzmove", .index = 4,
-                 .title = {}, .text = {}};
-    events[3] = {.ms = 31, .kind = rt::JournalKind::Click, .screen = "mesarea1", .control = {}, .index = rt::notAnArray,
-                 .title = {}, .text = {}};
-    events[4] = {.ms = 40, .kind = rt::JournalKind::Box, .screen = "mesarea1", .control = {}, .index = rt::notAnArray,
-                 .title = "ゲーム \"オーバー\"", .text = "a\\b\nc\td\r"};
-    events[5] = {.ms = 41, .kind = rt::JournalKind::BoxClosed, .screen = {}, .control = {}, .index = rt::notAnArray,
-                 .title = {}, .text = {}};
+    events[0] = {.ms = 0,
+                 .kind = rt::JournalKind::Start,
+                 .screen = "maintitle",
+                 .control = {},
+                 .index = rt::notAnArray,
+                 .title = {},
+                 .text = {}};
+    events[1] = {.ms = 12,
+                 .kind = rt::JournalKind::Click,
+                 .screen = "maintitle",
+                 .control = "Command1",
+                 .index = rt::notAnArray,
+                 .title = {},
+                 .text = {}};
+    events[2] = {.ms = 30,
+                 .kind = rt::JournalKind::DblClick,
+                 .screen = "ninepazzle",
+                 .control = "puzmove",
+                 .index = 4,
+                 .title = {},
+                 .text = {}};
+    events[3] = {.ms = 31,
+                 .kind = rt::JournalKind::Click,
+                 .screen = "mesarea1",
+                 .control = {},
+                 .index = rt::notAnArray,
+                 .title = {},
+                 .text = {}};
+    events[4] = {.ms = 40,
+                 .kind = rt::JournalKind::Box,
+                 .screen = "mesarea1",
+                 .control = {},
+                 .index = rt::notAnArray,
+                 .title = "ゲーム \"オーバー\"",
+                 .text = "a\\b\nc\td\r"};
+    events[5] = {.ms = 41,
+                 .kind = rt::JournalKind::BoxClosed,
+                 .screen = {},
+                 .control = {},
+                 .index = rt::notAnArray,
+                 .title = {},
+                 .text = {}};
     // Japanese, the original, writes no language line, as every recording before there was another.
     for (const rt::Language* language : rt::builtInLanguages()) {
         SCOPED_TRACE(std::string(language->code()));
         std::string text = rt::recordingHeader(18446744073709551615ull, 2.5, *language) + '\n';
-        EXPECT_EQ(text.find("language"), language == &rt::japanese() ? std::string::npos : text.find("\nlanguage ") + 1);
+        EXPECT_EQ(text.find("language"),
+                  language == &rt::japanese() ? std::string::npos : text.find("\nlanguage ") + 1);
         for (const rt::JournalEvent& event : events)
             text += rt::journalLine(event) + '\n';
         const auto parsed = parse(text);

@@ -117,7 +117,8 @@ TEST(Replay, StopsAtTheFirstLineTheGameNoLongerFollowsAndSaysWhy)
         {"a wake when no timer is due",
          [](std::vector<std::string>& lines) {
              const std::size_t at = lineOf(lines, " unload maintitle") + 1;
-             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), timeOf(lines[at - 1]) + " tick mesarea1 messagedisp");
+             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                          timeOf(lines[at - 1]) + " tick mesarea1 messagedisp");
              return at + 1;
          },
          "found that timer not due"},

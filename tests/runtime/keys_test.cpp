@@ -70,8 +70,7 @@ TEST(KeyFocus, TabGoesThroughWhatAClickReachesInReadingOrderAndRound)
         forward.push_back(grid.after(Key::Next));
     // Not the heading (no click), the label under the card, the disabled button or the hidden one.
     EXPECT_EQ(forward, (std::vector<std::string>{"cell(0)", "cell(1)", "cell(2)", "cell(3)", "cell(4)", "cell(5)",
-                                                 "cell(6)", "cell(7)", "cell(8)", "ok",
-                                                 "cell(0)"}));
+                                                 "cell(6)", "cell(7)", "cell(8)", "ok", "cell(0)"}));
     EXPECT_EQ(grid.after(Key::Previous), "ok");
     EXPECT_EQ(grid.after(Key::Previous), "cell(8)");
     EXPECT_TRUE(grid.clicks.empty()) << "moving the focus clicks nothing";
@@ -85,8 +84,8 @@ TEST(KeyFocus, ArrowsMoveAsInAGridAndStopAtItsEdges)
         std::string to;
     };
     const Case cases[] = {
-        {4, Key::Left, "cell(3)"}, {4, Key::Right, "cell(5)"}, {4, Key::Up, "cell(1)"}, {4, Key::Down, "cell(7)"},
-        {2, Key::Right, "cell(2)"}, {0, Key::Up, "cell(0)"}, {6, Key::Down, "ok"}, {8, Key::Down, "ok"},
+        {4, Key::Left, "cell(3)"},  {4, Key::Right, "cell(5)"}, {4, Key::Up, "cell(1)"}, {4, Key::Down, "cell(7)"},
+        {2, Key::Right, "cell(2)"}, {0, Key::Up, "cell(0)"},    {6, Key::Down, "ok"},    {8, Key::Down, "ok"},
     };
     for (const Case& c : cases) {
         Grid grid;
@@ -143,15 +142,16 @@ TEST(KeyFocus, ABoxHoldsEveryKeyAsItHoldsClicks)
 
 TEST(KeyFocus, AButtonThatHidesItselfLetsTabGoOnFromWhereItStood)
 {
-    Simulation sim({testEntry("page",
-                              {label("line", pxRect(10, 10, 200, 20), "一行目"), button("next", pxRect(10, 100, 80, 20), "次"),
-                               button("after", pxRect(100, 100, 80, 20), "後")},
-                              [](TestScreen& s) {
-                                  s.form().onClick([] {});
-                                  s.button("next").onClick([&s] { s.button("next").setVisible(false); });
-                                  s.label("line").onClick([] {});
-                                  s.button("after").onClick([] {});
-                              })});
+    Simulation sim(
+        {testEntry("page",
+                   {label("line", pxRect(10, 10, 200, 20), "一行目"), button("next", pxRect(10, 100, 80, 20), "次"),
+                    button("after", pxRect(100, 100, 80, 20), "後")},
+                   [](TestScreen& s) {
+                       s.form().onClick([] {});
+                       s.button("next").onClick([&s] { s.button("next").setVisible(false); });
+                       s.label("line").onClick([] {});
+                       s.button("after").onClick([] {});
+                   })});
     sim.start("page");
     const auto focused = [&] {
         const auto& stop = sim.screen("page").keyFocus().stop();
@@ -178,12 +178,9 @@ TEST(Spoken, RolesAndNamesFollowWhatTheMouseAndTheEyeMeet)
         std::string name;
     };
     const Case cases[] = {
-        {&screen.label("heading"), Role::Text, "見出し"},
-        {&screen.image("cell", 3), Role::Button, "マス3"},
-        {&screen.button("ok"), Role::Button, "OK"},
-        {&screen.label("under"), Role::Button, "下"},
-        {&screen.label("card"), Role::Hidden, ""},
-        {&screen.button("gone"), Role::Hidden, ""},
+        {&screen.label("heading"), Role::Text, "見出し"}, {&screen.image("cell", 3), Role::Button, "マス3"},
+        {&screen.button("ok"), Role::Button, "OK"},       {&screen.label("under"), Role::Button, "下"},
+        {&screen.label("card"), Role::Hidden, ""},        {&screen.button("gone"), Role::Hidden, ""},
     };
     for (const Case& c : cases) {
         const Spoken spoken = spokenOf(*c.control);

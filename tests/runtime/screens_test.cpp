@@ -125,8 +125,9 @@ TEST(ProgramEnd, ClosingTheLastWindowEndsTheProgramUnlessALibraryStaysLoaded)
 TEST(ProgramEnd, AHandlerWhoseScreenWasUnloadedWhileItWaitedLoadsNothingBack)
 {
     Simulation sim({
-        testEntry("game", {button("b", pxRect(0, 0, 50, 20), "b"), label("nokoritimeyou", pxRect(0, 0, 1, 1), "2"),
-                           image("pic", pxRect(0, 30, 10, 10)), timer("countdown", 1000, true)},
+        testEntry("game",
+                  {button("b", pxRect(0, 0, 50, 20), "b"), label("nokoritimeyou", pxRect(0, 0, 1, 1), "2"),
+                   image("pic", pxRect(0, 30, 10, 10)), timer("countdown", 1000, true)},
                   [](TestScreen& s) {
                       s.timer("countdown").onTick([&s] {
                           Label& left = s.label("nokoritimeyou");
@@ -159,17 +160,18 @@ TEST(ProgramEnd, AHandlerWhoseScreenWasUnloadedWhileItWaitedLoadsNothingBack)
 TEST(Clicks, ADoubleClickGivesClickThenDblClickExceptOnAButton)
 {
     std::vector<std::string> events;
-    Simulation sim({testEntry("s", {label("L", pxRect(0, 0, 50, 20)), image("I", pxRect(60, 0, 20, 20)),
-                                    button("B", pxRect(100, 0, 50, 20), "b")},
-                              [&](TestScreen& s) {
-                                  s.label("L").onClick([&] { events.push_back("L click"); });
-                                  s.label("L").onDblClick([&] { events.push_back("L dbl"); });
-                                  s.image("I").onClick([&] { events.push_back("I click"); });
-                                  s.image("I").onDblClick([&] { events.push_back("I dbl"); });
-                                  s.button("B").onClick([&] { events.push_back("B click"); });
-                                  s.form().onClick([&] { events.push_back("form click"); });
-                                  s.form().onDblClick([&] { events.push_back("form dbl"); });
-                              })});
+    Simulation sim({testEntry(
+        "s",
+        {label("L", pxRect(0, 0, 50, 20)), image("I", pxRect(60, 0, 20, 20)), button("B", pxRect(100, 0, 50, 20), "b")},
+        [&](TestScreen& s) {
+            s.label("L").onClick([&] { events.push_back("L click"); });
+            s.label("L").onDblClick([&] { events.push_back("L dbl"); });
+            s.image("I").onClick([&] { events.push_back("I click"); });
+            s.image("I").onDblClick([&] { events.push_back("I dbl"); });
+            s.button("B").onClick([&] { events.push_back("B click"); });
+            s.form().onClick([&] { events.push_back("form click"); });
+            s.form().onDblClick([&] { events.push_back("form dbl"); });
+        })});
     sim.start("s");
     sim.doubleClick("s", "L");
     sim.doubleClick("s", "I");

@@ -26,8 +26,8 @@ protected:
     // One screen "s" with the timers the test declares; every tick is logged, then `onTick` runs.
     void startWith(Layout layout, std::function<void(TestScreen&, Timer&)> onTick = {})
     {
-        m_sim = std::make_unique<Simulation>(std::vector<ScreenEntry>{
-            testEntry("s", std::move(layout), [this, onTick](TestScreen& screen) {
+        m_sim = std::make_unique<Simulation>(
+            std::vector<ScreenEntry>{testEntry("s", std::move(layout), [this, onTick](TestScreen& screen) {
                 for (Control* control : screen.controls()) {
                     if (control->kind() != ControlKind::Timer)
                         continue;
@@ -75,8 +75,16 @@ TEST_F(Timers, DisablingDropsATickThatWasDueAtTheSameMoment)
             screen.timer("second").setEnabled(false);
     });
     sim().advance(1000);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{"first", 100}, {"first", 200}, {"first", 300}, {"first", 400}, {"first", 500},
-                                        {"first", 600}, {"first", 700}, {"first", 800}, {"first", 900}, {"first", 1000}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{"first", 100},
+                                        {"first", 200},
+                                        {"first", 300},
+                                        {"first", 400},
+                                        {"first", 500},
+                                        {"first", 600},
+                                        {"first", 700},
+                                        {"first", 800},
+                                        {"first", 900},
+                                        {"first", 1000}}));
 }
 
 TEST_F(Timers, AOneShotThatWaitsInAMessageBoxTicksOnceWhileOthersGoOn)
@@ -117,14 +125,14 @@ TEST_F(Timers, ALateHandlerLeavesOneTickWaitingAndKeepsTheCadence)
 TEST_F(Timers, ClicksWhileAMessageBoxIsOpenAreDropped)
 {
     int clicks = 0;
-    auto sim = Simulation({testEntry("s", {label("L", pxRect(0, 0, 50, 20), "x"), timer("t", 100, true)},
-                                     [&](TestScreen& screen) {
-                                         screen.label("L").onClick([&] { ++clicks; });
-                                         screen.timer("t").onTick([&screen] {
-                                             screen.timer("t").setEnabled(false);
-                                             screen.msgBox({.text = "wait"});
-                                         });
-                                     })});
+    auto sim = Simulation(
+        {testEntry("s", {label("L", pxRect(0, 0, 50, 20), "x"), timer("t", 100, true)}, [&](TestScreen& screen) {
+            screen.label("L").onClick([&] { ++clicks; });
+            screen.timer("t").onTick([&screen] {
+                screen.timer("t").setEnabled(false);
+                screen.msgBox({.text = "wait"});
+            });
+        })});
     sim.setMessageBoxDelay(500);
     sim.onMessageBox([&](const MessageBoxRecord&) { sim.click("s", "L"); });
     sim.start("s");
@@ -178,9 +186,8 @@ TEST(NestedMessageBoxes, TheLaterBoxClosesFirstAndItsHandlerReturnsFirst)
                                       });
                                       s.timer("clock").onTick([&] { ++clockTicks; });
                                   })});
-        sim.setMessageBoxDelay([&](const MessageBoxRecord& box) {
-            return box.title == "outer" ? c.outerReadingMs : c.innerReadingMs;
-        });
+        sim.setMessageBoxDelay(
+            [&](const MessageBoxRecord& box) { return box.title == "outer" ? c.outerReadingMs : c.innerReadingMs; });
         sim.start("s");
         sim.advance(1000);
         EXPECT_EQ(returns, (std::vector<std::string>{"inner", "outer"}));
@@ -233,24 +240,24 @@ TEST(TimerSequences, AChainRunsItsStepsInOrderEachAfterItsOwnInterval)
     for (const bool stopAfterB : {false, true}) {
         SCOPED_TRACE(stopAfterB ? "b stops the chain" : "the whole chain");
         Log log;
-        Simulation sim({testEntry("s", {timer("a", 100, false), timer("b", 50, false), timer("c", 30, false)},
-                                  [&](TestScreen& s) {
-                                      chainOneShots({
-                                          {s.timer("a"), [&] { log.add("a"); }},
-                                          {s.timer("b"),
-                                           [&] {
-                                               log.add("b");
-                                               return stopAfterB ? Then::Stop : Then::Next;
-                                           }},
-                                          {s.timer("c"), [&] { log.add("c"); }},
-                                      });
-                                  })});
+        Simulation sim(
+            {testEntry("s", {timer("a", 100, false), timer("b", 50, false), timer("c", 30, false)}, [&](TestScreen& s) {
+                chainOneShots({
+                    {s.timer("a"), [&] { log.add("a"); }},
+                    {s.timer("b"),
+                     [&] {
+                         log.add("b");
+                         return stopAfterB ? Then::Stop : Then::Next;
+                     }},
+                    {s.timer("c"), [&] { log.add("c"); }},
+                });
+            })});
         log.sim = &sim;
         sim.start("s");
         sim.screen("s").timer("a").setEnabled(true);
         sim.advance(1000);
-        const std::vector<std::string> expected =
-            stopAfterB ? std::vector<std::string>{"a@100", "b@150"} : std::vector<std::string>{"a@100", "b@150", "c@180"};
+        const std::vector<std::string> expected = stopAfterB ? std::vector<std::string>{"a@100", "b@150"}
+                                                             : std::vector<std::string>{"a@100", "b@150", "c@180"};
         EXPECT_EQ(log.steps, expected);
         for (const char* t : {"a", "b", "c"})
             EXPECT_FALSE(sim.screen("s").timer(t).isEnabled()) << t << " rests once the chain is through";

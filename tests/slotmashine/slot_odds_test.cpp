@@ -39,8 +39,8 @@ void expectShare(const char* what, int hits, int trials, double stated)
 {
     const double standardError = std::sqrt(stated * (1 - stated) / trials);
     const double measured = static_cast<double>(hits) / trials;
-    EXPECT_NEAR(measured, stated, 5 * standardError)
-        << what << ": " << hits << " in " << trials << " against " << stated * trials << " expected (seed " << seed << ")";
+    EXPECT_NEAR(measured, stated, 5 * standardError) << what << ": " << hits << " in " << trials << " against "
+                                                     << stated * trials << " expected (seed " << seed << ")";
 }
 
 TEST(SlotOdds, ControlledNormalSpin)

@@ -60,29 +60,22 @@ TEST(SlotRules, TeaseRulesActOnARedPairOrATripleOnly)
         TeaseAction action;
     };
     const Case cases[] = {
-        {{3, 3, 5}, 0, TeaseAction::Message},
-        {{7, 7, 1}, 7, TeaseAction::Message},
-        {{7, 7, 1}, 8, TeaseAction::None},
-        {{3, 3, 5}, 9, TeaseAction::Slide},
-        {{7, 7, 2}, 20, TeaseAction::Slide},
-        {{3, 3, 2}, 21, TeaseAction::None},
-        {{3, 3, 2}, 75, TeaseAction::None},  // a pair is not a triple
-        {{5, 5, 1}, 3, TeaseAction::None},   // a black pair is no red pair
-        {{1, 3, 3}, 3, TeaseAction::None},   // the pair must be on the first two reels
-        {{5, 5, 5}, 45, TeaseAction::None},
-        {{5, 5, 5}, 46, TeaseAction::Slide},
-        {{5, 5, 5}, 69, TeaseAction::Slide},
-        {{5, 5, 5}, 70, TeaseAction::None},
-        {{5, 5, 5}, 71, TeaseAction::Message},
-        {{1, 1, 1}, 127, TeaseAction::Message},
+        {{3, 3, 5}, 0, TeaseAction::Message},   {{7, 7, 1}, 7, TeaseAction::Message},
+        {{7, 7, 1}, 8, TeaseAction::None},      {{3, 3, 5}, 9, TeaseAction::Slide},
+        {{7, 7, 2}, 20, TeaseAction::Slide},    {{3, 3, 2}, 21, TeaseAction::None},
+        {{3, 3, 2}, 75, TeaseAction::None}, // a pair is not a triple
+        {{5, 5, 1}, 3, TeaseAction::None},  // a black pair is no red pair
+        {{1, 3, 3}, 3, TeaseAction::None},  // the pair must be on the first two reels
+        {{5, 5, 5}, 45, TeaseAction::None},     {{5, 5, 5}, 46, TeaseAction::Slide},
+        {{5, 5, 5}, 69, TeaseAction::Slide},    {{5, 5, 5}, 70, TeaseAction::None},
+        {{5, 5, 5}, 71, TeaseAction::Message},  {{1, 1, 1}, 127, TeaseAction::Message},
         {{3, 3, 3}, 5, TeaseAction::Message}, // a red triple is also a red pair
-        {{7, 7, 7}, 15, TeaseAction::Slide},
-        {{3, 3, 3}, 50, TeaseAction::Slide},
-        {{7, 7, 7}, 100, TeaseAction::Message},
-        {{1, 4, 1}, 50, TeaseAction::None},
+        {{7, 7, 7}, 15, TeaseAction::Slide},    {{3, 3, 3}, 50, TeaseAction::Slide},
+        {{7, 7, 7}, 100, TeaseAction::Message}, {{1, 4, 1}, 50, TeaseAction::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(teaseAction(c.targets, c.teaseDraw), c.action) << text(c.targets) << " with tease draw " << c.teaseDraw;
+        EXPECT_EQ(teaseAction(c.targets, c.teaseDraw), c.action)
+            << text(c.targets) << " with tease draw " << c.teaseDraw;
 }
 
 TEST(SlotRules, TheSlideParksTheMiddleTargetFourStepsShortOfItself)
@@ -113,8 +106,12 @@ TEST(SlotRules, SpinDrawThresholdsAndTheHighModeGoingFirst)
         {"assist, highest", false, 7, {}, ControlMode::Assist, Announcement::Assist},
         {"free, lowest", false, 8, {}, ControlMode::Free, Announcement::None},
         {"free, highest", false, 21849, {}, ControlMode::Free, Announcement::None},
-        {"controlled, lowest", false, 21850, {{80, 512}, {0, 3}, {0, 7}, {1, 7}, {2, 7}, {30, 128}},
-         ControlMode::Controlled, Announcement::None},
+        {"controlled, lowest",
+         false,
+         21850,
+         {{80, 512}, {0, 3}, {0, 7}, {1, 7}, {2, 7}, {30, 128}},
+         ControlMode::Controlled,
+         Announcement::None},
         {"controlled, highest", false, 65535, {{65, 512}, {30, 128}}, ControlMode::Controlled, Announcement::None},
         {"high mode ignores the assist range", true, 0, {{2, 32}}, ControlMode::Controlled, Announcement::None},
         {"high mode ignores the free range", true, 10000, {{3, 32}}, ControlMode::Controlled, Announcement::None},
@@ -182,10 +179,16 @@ TEST(SlotRules, TeaseMessageAndSlideOfANormalSpin)
         {"red triple, tease message", {{65, 512}, {3, 128}}, {3, 3, 3}, Announcement::Tease, false},
         {"red triple, slide by the pair rule", {{66, 512}, {10, 128}}, {7, 3, 7}, Announcement::None, true},
         {"black triple, slide by the triple rule", {{72, 512}, {50, 128}}, {4, 7, 4}, Announcement::None, true},
-        {"red pair from the miss draw, tease", {{200, 512}, {1, 3}, {2, 7}, {0, 7}, {3, 128}}, {3, 3, 1},
-         Announcement::Tease, false},
-        {"red pair from the miss draw, slide", {{200, 512}, {1, 3}, {6, 7}, {0, 7}, {15, 128}}, {7, 3, 1},
-         Announcement::None, true},
+        {"red pair from the miss draw, tease",
+         {{200, 512}, {1, 3}, {2, 7}, {0, 7}, {3, 128}},
+         {3, 3, 1},
+         Announcement::Tease,
+         false},
+        {"red pair from the miss draw, slide",
+         {{200, 512}, {1, 3}, {6, 7}, {0, 7}, {15, 128}},
+         {7, 3, 1},
+         Announcement::None,
+         true},
         {"group row is never teased", {{5, 512}, {0, 2}, {3, 128}}, {1, 4, 1}, Announcement::None, false},
     };
     for (const Case& c : cases) {
@@ -230,11 +233,23 @@ TEST(SlotRules, HighModeDrawNeverTeasesNorSlides)
 TEST(SlotRules, MissDrawRejectsEachTripleAndGroupRowItDraws)
 {
     DrawScript script({
-        {0, 3}, {3, 7}, {3, 7}, {3, 7}, // 4-4-4: a triple
-        {1, 3}, {0, 7}, {3, 7},         // 1-1-4: a group-A row (the pair copies the first target)
-        {2, 3}, {1, 7}, {5, 7}, {1, 7}, // 2-6-2: a group-B row
-        {1, 3}, {6, 7}, {6, 7},         // 7-7-7: a triple again
-        {1, 3}, {2, 7}, {0, 7},         // 3-3-1: kept
+        {0, 3},
+        {3, 7},
+        {3, 7},
+        {3, 7}, // 4-4-4: a triple
+        {1, 3},
+        {0, 7},
+        {3, 7}, // 1-1-4: a group-A row (the pair copies the first target)
+        {2, 3},
+        {1, 7},
+        {5, 7},
+        {1, 7}, // 2-6-2: a group-B row
+        {1, 3},
+        {6, 7},
+        {6, 7}, // 7-7-7: a triple again
+        {1, 3},
+        {2, 7},
+        {0, 7}, // 3-3-1: kept
     });
     EXPECT_EQ(drawMissTargets(script.draw()), (Triple{3, 3, 1}));
     EXPECT_TRUE(script.allUsed());

@@ -105,41 +105,89 @@ TEST(SlotMachineScreen, WhereEachDrawLeads)
     struct Case {
         const char* what;
         std::vector<ScriptedDraw> draws;
-        std::vector<int> reels;  // after the third stop
-        int middleOnItsStop;     // reel 1 right after its press: short of its target when it slides
+        std::vector<int> reels; // after the third stop
+        int middleOnItsStop;    // reel 1 right after its press: short of its target when it slides
         std::vector<std::string> titles;
         After after;
     };
     const std::vector<Case> cases = {
         {"assist, spin draw 0", {{0, spinRange}}, {5, 5, 5}, 5, {assistTitle, clearTitle}, After::AssistClear},
         {"assist, spin draw 7", {{7, spinRange}}, {5, 5, 5}, 5, {assistTitle, clearTitle}, After::AssistClear},
-        {"red 3s", {{21850, spinRange}, {65, targetRange}, {30, teaseRange}}, {3, 3, 3}, 3, {clearTitle}, After::HeroineClear},
-        {"red 7s", {{40000, spinRange}, {66, targetRange}, {30, teaseRange}}, {7, 7, 7}, 7, {clearTitle}, After::HeroineClear},
-        {"red 3s, teased", {{30000, spinRange}, {65, targetRange}, {3, teaseRange}}, {3, 3, 3}, 3,
-         {teaseTitle, clearTitle}, After::HeroineClear},
-        {"red 7s, sliding", {{30000, spinRange}, {67, targetRange}, {15, teaseRange}}, {7, 7, 7}, 3, {clearTitle},
+        {"red 3s",
+         {{21850, spinRange}, {65, targetRange}, {30, teaseRange}},
+         {3, 3, 3},
+         3,
+         {clearTitle},
+         After::HeroineClear},
+        {"red 7s",
+         {{40000, spinRange}, {66, targetRange}, {30, teaseRange}},
+         {7, 7, 7},
+         7,
+         {clearTitle},
+         After::HeroineClear},
+        {"red 3s, teased",
+         {{30000, spinRange}, {65, targetRange}, {3, teaseRange}},
+         {3, 3, 3},
+         3,
+         {teaseTitle, clearTitle},
+         After::HeroineClear},
+        {"red 7s, sliding",
+         {{30000, spinRange}, {67, targetRange}, {15, teaseRange}},
+         {7, 7, 7},
+         3,
+         {clearTitle},
          After::HeroineClear},
         {"black 5s", {{65535, spinRange}, {64, targetRange}, {30, teaseRange}}, {5, 5, 5}, 5, {}, After::HighMode},
         {"black 1s", {{30000, spinRange}, {68, targetRange}, {30, teaseRange}}, {1, 1, 1}, 1, {}, After::HighMode},
         {"black 6s", {{30000, spinRange}, {79, targetRange}, {30, teaseRange}}, {6, 6, 6}, 6, {}, After::HighMode},
-        {"black 2s, teased", {{30000, spinRange}, {70, targetRange}, {100, teaseRange}}, {2, 2, 2}, 2, {teaseTitle},
+        {"black 2s, teased",
+         {{30000, spinRange}, {70, targetRange}, {100, teaseRange}},
+         {2, 2, 2},
+         2,
+         {teaseTitle},
          After::HighMode},
-        {"black 4s, sliding", {{30000, spinRange}, {72, targetRange}, {50, teaseRange}}, {4, 4, 4}, 7, {},
+        {"black 4s, sliding",
+         {{30000, spinRange}, {72, targetRange}, {50, teaseRange}},
+         {4, 4, 4},
+         7,
+         {},
          After::HighMode},
-        {"group A row, chance won", {{30000, spinRange}, {0, targetRange}, {1, 2}, {30, teaseRange}, {7, chanceRange}},
-         {4, 1, 4}, 1, {}, After::HighMode},
-        {"group A row, chance lost", {{30000, spinRange}, {31, targetRange}, {0, 2}, {30, teaseRange}, {8, chanceRange}},
-         {1, 4, 1}, 4, {}, After::StartAgain},
-        {"group B row, chance won", {{30000, spinRange}, {63, targetRange}, {0, 2}, {30, teaseRange}, {0, chanceRange}},
-         {2, 6, 2}, 6, {}, After::HighMode},
-        {"group B row, chance lost", {{30000, spinRange}, {32, targetRange}, {1, 2}, {30, teaseRange}, {63, chanceRange}},
-         {6, 2, 6}, 2, {}, After::StartAgain},
+        {"group A row, chance won",
+         {{30000, spinRange}, {0, targetRange}, {1, 2}, {30, teaseRange}, {7, chanceRange}},
+         {4, 1, 4},
+         1,
+         {},
+         After::HighMode},
+        {"group A row, chance lost",
+         {{30000, spinRange}, {31, targetRange}, {0, 2}, {30, teaseRange}, {8, chanceRange}},
+         {1, 4, 1},
+         4,
+         {},
+         After::StartAgain},
+        {"group B row, chance won",
+         {{30000, spinRange}, {63, targetRange}, {0, 2}, {30, teaseRange}, {0, chanceRange}},
+         {2, 6, 2},
+         6,
+         {},
+         After::HighMode},
+        {"group B row, chance lost",
+         {{30000, spinRange}, {32, targetRange}, {1, 2}, {30, teaseRange}, {63, chanceRange}},
+         {6, 2, 6},
+         2,
+         {},
+         After::StartAgain},
         {"miss", missingSpin(), {1, 2, 3}, 2, {}, After::StartAgain},
         {"red pair teased, third reel misses",
-         {{30000, spinRange}, {100, targetRange}, {1, 3}, {2, 7}, {4, 7}, {3, teaseRange}}, {3, 3, 5}, 3, {teaseTitle},
+         {{30000, spinRange}, {100, targetRange}, {1, 3}, {2, 7}, {4, 7}, {3, teaseRange}},
+         {3, 3, 5},
+         3,
+         {teaseTitle},
          After::StartAgain},
         {"red pair sliding, third reel misses",
-         {{30000, spinRange}, {511, targetRange}, {1, 3}, {6, 7}, {0, 7}, {12, teaseRange}}, {7, 7, 1}, 3, {},
+         {{30000, spinRange}, {511, targetRange}, {1, 3}, {6, 7}, {0, 7}, {12, teaseRange}},
+         {7, 7, 1},
+         3,
+         {},
          After::StartAgain},
     };
     for (const Case& c : cases) {
@@ -264,7 +312,8 @@ TEST(SlotMachineScreen, EqualSymbolsLinedUpByTimingCount)
         {{2, 6, 2}, {{8, chanceRange}}, After::StartAgain},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.stopOn[0]) + "-" + std::to_string(c.stopOn[1]) + "-" + std::to_string(c.stopOn[2]));
+        SCOPED_TRACE(std::to_string(c.stopOn[0]) + "-" + std::to_string(c.stopOn[1]) + "-" +
+                     std::to_string(c.stopOn[2]));
         SlotMachineDriver game;
         game.waitForTitleCard();
         game.pressStart({{10000, spinRange}});
@@ -311,7 +360,10 @@ TEST(SlotMachineScreen, HiddenLabelsShowEachStartsDecision)
         {"controlled miss", missingSpin(), "1", {"1", "2", "3"}},
         {"free spin: the targets of the spin before stay", {{10000, spinRange}}, "0", {"1", "2", "3"}},
         {"assist", {{0, spinRange}}, "2", {"5", "5", "5"}},
-        {"slide: the middle target parked three on", {{30000, spinRange}, {67, targetRange}, {15, teaseRange}}, "1", {"7", "3", "7"}},
+        {"slide: the middle target parked three on",
+         {{30000, spinRange}, {67, targetRange}, {15, teaseRange}},
+         "1",
+         {"7", "3", "7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,8 +61,16 @@ const std::vector<Design>& designs()
         {"mesareaepi1", "エピローグ", 659, 473, Border::Fixed, 24, evenTopsPx(24), 248, 432, "次のパートへ"},
         {"mesareaepi2", "エピローグ", 659, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, "数時間後・・"},
         {"mesareaepi3", "エピローグ", 638, 473, Border::Fixed, 32, evenTopsPx(24), 256, 432, nullptr},
-        {"gameover", "げーむおーばー", 638, 452, Border::Fixed, 24,
-         {8, 40, 72, 104, 136, 160, 192, 232, 264, 296, 328, 360}, 248, 416, nullptr},
+        {"gameover",
+         "げーむおーばー",
+         638,
+         452,
+         Border::Fixed,
+         24,
+         {8, 40, 72, 104, 136, 160, 192, 232, 264, 296, 328, 360},
+         248,
+         416,
+         nullptr},
         {"gameover2", "げーむおーばー", 638, 478, Border::Fixed, 32, evenTopsPx(16), 256, 424, nullptr},
     };
     return table;

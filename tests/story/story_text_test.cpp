@@ -37,10 +37,12 @@ TEST(StoryText, ReadsMarksAndKeepsTheTextAsWritten)
         std::vector<Parsed> expected;
     };
     const std::vector<Case> cases = {
-        {"each mark", "-\t朝。\nq\t電話。\np\t出発。\nqp\t走る。\n",
+        {"each mark",
+         "-\t朝。\nq\t電話。\np\t出発。\nqp\t走る。\n",
          {{"朝。", false, false}, {"電話。", true, false}, {"出発。", false, true}, {"走る。", true, true}}},
         {"no newline after the last line", "-\tひとこと", {{"ひとこと", false, false}}},
-        {"blank lines are spaces, kept whole", "-\t\u3000\u3000\u3000\u3000\u3000\n-\t          \n",
+        {"blank lines are spaces, kept whole",
+         "-\t\u3000\u3000\u3000\u3000\u3000\n-\t          \n",
          {{"\u3000\u3000\u3000\u3000\u3000", false, false}, {"          ", false, false}}},
         {"only the first TAB separates", "-\ta\tb\n", {{"a\tb", false, false}}},
     };

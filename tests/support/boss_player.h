@@ -25,7 +25,8 @@ enum class BossResult { Won, TimeUp };
 // From anywhere on `bossbuttle` (title card, mid-exchange, commands) to the end of the battle: Won once
 // `mesareaepi1` is shown, TimeUp once `gameover2` is. `reactionMs` is how long the player takes to see
 // that the buttons are back (or the banner is up) and click; under 1.5 s, so that no line goes unread.
-inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes, std::int64_t reactionMs = 300)
+inline BossResult playBossBattle(rt::Simulation& sim, BossPlan plan = BossPlan::GuardTwentyTimes,
+                                 std::int64_t reactionMs = 300)
 {
     bool bossBraced = false;
     const std::string left = playUntilLeft(sim, "bossbuttle", [&]() -> std::int64_t {

@@ -64,8 +64,8 @@ public:
         m_sim.random().queueDraws({{turn.extraTicks, rinne::cats::extraTicksDrawRange}});
         const int rearrangements = rinne::cats::fewestShuffleTicks + turn.extraTicks - 2;
         for (int k = 0; k < rearrangements; ++k)
-            m_sim.random().queueDraws(
-                swapsWith(k < static_cast<int>(turn.frames.size()) ? turn.frames[static_cast<std::size_t>(k)] : keepEveryCell));
+            m_sim.random().queueDraws(swapsWith(
+                k < static_cast<int>(turn.frames.size()) ? turn.frames[static_cast<std::size_t>(k)] : keepEveryCell));
     }
 
     // One letter per cell: C a cat, B a bomb, - a hidden cell. The pictures are those of the library

@@ -38,14 +38,10 @@ enum class Shown { Closed, Nothing, Key, Bomb };
 inline const char* text(Shown s)
 {
     switch (s) {
-    case Shown::Closed:
-        return "closed";
-    case Shown::Nothing:
-        return "nothing";
-    case Shown::Key:
-        return "key";
-    case Shown::Bomb:
-        return "bomb";
+    case Shown::Closed: return "closed";
+    case Shown::Nothing: return "nothing";
+    case Shown::Key: return "key";
+    case Shown::Bomb: return "bomb";
     }
     return "?";
 }
@@ -57,7 +53,8 @@ inline std::vector<rt::ScreenEntry> screensWithSugorokuStandIn()
     std::vector<rt::ScreenEntry> screens = rinne::gameScreens();
     const rt::Layout layout = {rt::label("nokoritimeyou", rt::pxRect(0, 0, 33, 17), "1320").hidden()};
     auto standIn = testing_support::testEntry("manasugo", layout);
-    auto entry = std::find_if(screens.begin(), screens.end(), [](const rt::ScreenEntry& e) { return e.name == "manasugo"; });
+    auto entry =
+        std::find_if(screens.begin(), screens.end(), [](const rt::ScreenEntry& e) { return e.name == "manasugo"; });
     *entry = standIn;
     return screens;
 }

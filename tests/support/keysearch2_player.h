@@ -40,8 +40,8 @@ inline KeySearchResult playKeySearch(rt::Simulation& sim, std::int64_t reactionM
         // A bomb on the grid means the deal is lost and the grid will be dealt anew; no openings left
         // means the same; no key left to find means the win is coming. In all of these, as under the
         // title card and the burst, a click on a box does nothing.
-        bool busy = game.image("Image4").visible() || game.image("Image1").visible()
-                    || game.label("lastopen").caption() == "0" || game.label("lastkey").caption() == "0";
+        bool busy = game.image("Image4").visible() || game.image("Image1").visible() ||
+                    game.label("lastopen").caption() == "0" || game.label("lastkey").caption() == "0";
         int nextBox = -1;
         for (int b = 0; b < boxCount && !busy; ++b) {
             const rt::Picture shown = game.image("keyinbox", b).picture();

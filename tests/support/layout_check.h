@@ -16,12 +16,12 @@ namespace testing_support {
 
 struct DesignedControl {
     const char* name;
-    int index;          // rt::notAnArray for a single control
+    int index; // rt::notAnArray for a single control
     int xPx, yPx;
     int widthPx, heightPx; // 0: not given by the design
     std::optional<std::string> caption;
     bool visible;
-    double points = 0;  // 0: not checked
+    double points = 0; // 0: not checked
 };
 
 struct DesignedTimer {

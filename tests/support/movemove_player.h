@@ -147,14 +147,16 @@ inline CatGuessingResult playCatGuessing(rt::Simulation& sim, std::int64_t react
                 return 0;
             sim.click("movemove", "Command1");
             // The cells uncover as they were last drawn: the board the player kept.
-            EXPECT_EQ(window->board(), answer) << "the uncovered board differs from the last one shown, at " << sim.now() << " ms";
+            EXPECT_EQ(window->board(), answer)
+                << "the uncovered board differs from the last one shown, at " << sim.now() << " ms";
             pickedCatAt = cell;
             return 0;
         }
 
         // A cell seen holding a cat is a cat: no Bomb banner may follow.
         if (pickedCatAt != noPick && window->bombBannerShown()) {
-            ADD_FAILURE() << "cell " << pickedCatAt << " showed a cat, yet the pick was judged a bomb, at " << sim.now() << " ms";
+            ADD_FAILURE() << "cell " << pickedCatAt << " showed a cat, yet the pick was judged a bomb, at " << sim.now()
+                          << " ms";
             pickedCatAt = noPick;
         }
 

@@ -19,7 +19,8 @@ namespace testing_support {
 template <class Random = rt::ScriptedRandom> struct QtGameOf : qthost::QtProgram<Random> {
     template <class... RandomArgs>
     explicit QtGameOf(std::vector<rt::ScreenEntry> screens, double speed = 1.0, RandomArgs&&... randomArgs)
-        : qthost::QtProgram<Random>((qtApplication(), std::move(screens)), speed, std::forward<RandomArgs>(randomArgs)...)
+        : qthost::QtProgram<Random>((qtApplication(), std::move(screens)), speed,
+                                    std::forward<RandomArgs>(randomArgs)...)
     {
     }
     QWindow* windowOf(const char* screen)
@@ -32,10 +33,7 @@ template <class Random = rt::ScriptedRandom> struct QtGameOf : qthost::QtProgram
         return this->host.widget(*this->manager.loaded(screen)->find(control))->geometry().center();
     }
     // Processes events until `done` or a generous bound: never a timing assertion, only a way to wait.
-    template <class F> bool waitFor(F done, int boundMs = 5000)
-    {
-        return QTest::qWaitFor(done, boundMs);
-    }
+    template <class F> bool waitFor(F done, int boundMs = 5000) { return QTest::qWaitFor(done, boundMs); }
 };
 
 using QtGame = QtGameOf<>;

@@ -33,7 +33,8 @@ struct QtKeyPlayer {
             return;
         const auto& stop = screen.keyFocus().stop();
         if (stop && stop->control) {
-            EXPECT_EQ(host.window(screen)->focusWidget(), host.widget(*stop->control)) << "Qt's focus follows the game's";
+            EXPECT_EQ(host.window(screen)->focusWidget(), host.widget(*stop->control))
+                << "Qt's focus follows the game's";
         }
     }
     bool focusedOn(rt::Screen& screen, const rt::Control* want)
@@ -52,7 +53,8 @@ struct QtKeyPlayer {
             const rt::Rect goal = want->rect();
             const long before = std::labs(goal.left - here.left) + std::labs(goal.top - here.top);
             const int dx = goal.left - here.left, dy = goal.top - here.top;
-            key(screen, std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left) : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
+            key(screen, std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                                     : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
             const auto& now = screen.keyFocus().stop();
             if (!now || !now->control ||
                 std::labs(goal.left - now->control->left()) + std::labs(goal.top - now->control->top()) >= before)

@@ -46,9 +46,7 @@ inline std::vector<int> searchShortestSolve()
             if (!cameFrom.emplace(nextKey, Step{key, cell}).second)
                 continue;
             switch (outcome) {
-            case rinne::ninepazzle::Slide::Moved:
-                queue.push_back(next);
-                break;
+            case rinne::ninepazzle::Slide::Moved: queue.push_back(next); break;
             case rinne::ninepazzle::Slide::Solved: {
                 std::vector<int> clicks;
                 for (std::uint32_t at = nextKey; cameFrom.at(at).clickedIndex >= 0; at = cameFrom.at(at).from)

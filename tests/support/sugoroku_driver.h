@@ -51,10 +51,10 @@ inline std::vector<ScriptedDraw> sugorokuThrowDraws(const Faces& roll, Premium p
 
 // Main rolls with the score they make.
 constexpr Faces roll2{0, 0, 2};
-constexpr Faces roll5{1, 1, 0};   // 2 + 2 + 1
-constexpr Faces roll11{5, 2, 0};  // 6 + 4 + 1
-constexpr Faces roll60{4, 5, 5};  // 5 x 3 x 4
-constexpr Faces roll72{5, 5, 5};  // 6 x 3 x 4
+constexpr Faces roll5{1, 1, 0};  // 2 + 2 + 1
+constexpr Faces roll11{5, 2, 0}; // 6 + 4 + 1
+constexpr Faces roll60{4, 5, 5}; // 5 x 3 x 4
+constexpr Faces roll72{5, 5, 5}; // 6 x 3 x 4
 
 class SugorokuDriver {
 public:
@@ -177,7 +177,8 @@ private:
 
     void recordClockAtBoxes()
     {
-        sim.onMessageBox([this](const rt::MessageBoxRecord&) { clockAtLastBox = game().label("nokoritimeyou").number(); });
+        sim.onMessageBox(
+            [this](const rt::MessageBoxRecord&) { clockAtLastBox = game().label("nokoritimeyou").number(); });
     }
 };
 

@@ -33,10 +33,10 @@ public:
 };
 
 // A screen entry whose factory builds a TestScreen and lets the test wire it up.
-inline rt::ScreenEntry testEntry(std::string name, rt::Layout layout,
-                                 std::function<void(TestScreen&)> wire = {})
+inline rt::ScreenEntry testEntry(std::string name, rt::Layout layout, std::function<void(TestScreen&)> wire = {})
 {
-    return {name, rt::ScreenKind::Game, [name, layout, wire](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
+    return {name, rt::ScreenKind::Game,
+            [name, layout, wire](rt::ScreenManager& manager) -> std::unique_ptr<rt::Screen> {
                 auto screen = std::make_unique<TestScreen>(manager, name, layout);
                 if (wire)
                     wire(*screen);

@@ -28,9 +28,9 @@ namespace testing_support {
 inline constexpr std::int64_t readingMs = 1500;
 
 struct RunResult {
-    std::string ending;                   // "mesareaepi3", "gameover" or "gameover2"
-    std::string lostOn;                   // the game whose clock ran out
-    std::optional<double> secondsAtBoss;  // what the clock held when the battle began
+    std::string ending;                  // "mesareaepi3", "gameover" or "gameover2"
+    std::string lostOn;                  // the game whose clock ran out
+    std::optional<double> secondsAtBoss; // what the clock held when the battle began
 };
 
 // After the last page of an ending the picture comes; the player looks at it, then closes the window.

@@ -165,9 +165,9 @@ TEST(ScreenList, EveryGameIsFound)
     std::vector<std::string> names;
     for (const Listed& screen : listed())
         names.push_back(screen.name + (screen.timed ? " (timed)" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"ninepazzle", "slotmashine (timed)", "keysearch2 (timed)",
-                                               "manasugo (timed)", "movemove (timed)", "purasufight (timed)",
-                                               "bossbuttle (timed)"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ninepazzle", "slotmashine (timed)", "keysearch2 (timed)", "manasugo (timed)",
+                                        "movemove (timed)", "purasufight (timed)", "bossbuttle (timed)"}));
 }
 
 // What the clock does at each game's clear, as the games are designed: a declaration changed by
@@ -175,9 +175,9 @@ TEST(ScreenList, EveryGameIsFound)
 TEST(ScreenList, EachGameDeclaresWhatItsClearDoesToTheClock)
 {
     const std::map<std::string, ClockAtClear> designed = {
-        {"slotmashine", ClockAtClear::Stops},       {"keysearch2", ClockAtClear::Stops},
-        {"manasugo", ClockAtClear::Stops},          {"movemove", ClockAtClear::KeepsRunning},
-        {"purasufight", ClockAtClear::Stops},       {"bossbuttle", ClockAtClear::KeepsRunning},
+        {"slotmashine", ClockAtClear::Stops}, {"keysearch2", ClockAtClear::Stops},
+        {"manasugo", ClockAtClear::Stops},    {"movemove", ClockAtClear::KeepsRunning},
+        {"purasufight", ClockAtClear::Stops}, {"bossbuttle", ClockAtClear::KeepsRunning},
     };
     for (const Listed& game : timedOnly()) {
         ASSERT_TRUE(designed.contains(game.name)) << game.name;
@@ -190,7 +190,8 @@ class ClearedGame : public TimedGame {
 public:
     static constexpr TimedGameDesign design(ClockAtClear atClear)
     {
-        return {.startSeconds = "100", .clockAt = {0, 0, 60, 0, 120, 0, 180, 0}, .clearTarget = "next", .atClear = atClear};
+        return {
+            .startSeconds = "100", .clockAt = {0, 0, 60, 0, 120, 0, 180, 0}, .clearTarget = "next", .atClear = atClear};
     }
     ClearedGame(ScreenManager& manager, ClockAtClear atClear)
         : TimedGame(manager, "game", {"game", 300, 200, Border::Fixed, {}}, layoutFor(design(atClear)), design(atClear))
@@ -216,8 +217,8 @@ TEST(TimedGameClear, StopsOrKeepsTheClockAsDeclared)
         const bool stops = atClear == ClockAtClear::Stops;
         SCOPED_TRACE(stops ? "stops" : "keeps running");
         std::vector<ScreenEntry> screens = rinne::gameScreens();
-        screens.push_back(
-            {"game", ScreenKind::Game, [atClear](ScreenManager& m) { return std::make_unique<ClearedGame>(m, atClear); }});
+        screens.push_back({"game", ScreenKind::Game,
+                           [atClear](ScreenManager& m) { return std::make_unique<ClearedGame>(m, atClear); }});
         screens.push_back(testEntry("next", {label("nokoritimeyou", pxRect(0, 0, 50, 20), "0"),
                                              label("minute", pxRect(0, 20, 50, 20), "0"),
                                              label("second", pxRect(0, 40, 50, 20), "0")}));

@@ -20,18 +20,19 @@ using namespace rt;
 class PointerTest : public ::testing::Test {
 protected:
     PointerTest()
-        : sim({testing_support::testEntry("s",
-                                          {label("left", pxRect(10, 10, 50, 30)), label("right", pxRect(70, 10, 50, 30)),
-                                           button("ok", pxRect(130, 10, 50, 30), "OK")},
-                                          [this](testing_support::TestScreen& s) {
-                                              s.form().onClick([this] { seen.push_back("window:click"); });
-                                              s.form().onDblClick([this] { seen.push_back("window:dbl"); });
-                                              for (const char* name : {"left", "right"}) {
-                                                  s.label(name).onClick([this, name] { seen.push_back(std::string(name) + ":click"); });
-                                                  s.label(name).onDblClick([this, name] { seen.push_back(std::string(name) + ":dbl"); });
-                                              }
-                                              s.button("ok").onClick([this] { seen.push_back("ok:click"); });
-                                          })}),
+        : sim({testing_support::testEntry(
+              "s",
+              {label("left", pxRect(10, 10, 50, 30)), label("right", pxRect(70, 10, 50, 30)),
+               button("ok", pxRect(130, 10, 50, 30), "OK")},
+              [this](testing_support::TestScreen& s) {
+                  s.form().onClick([this] { seen.push_back("window:click"); });
+                  s.form().onDblClick([this] { seen.push_back("window:dbl"); });
+                  for (const char* name : {"left", "right"}) {
+                      s.label(name).onClick([this, name] { seen.push_back(std::string(name) + ":click"); });
+                      s.label(name).onDblClick([this, name] { seen.push_back(std::string(name) + ":dbl"); });
+                  }
+                  s.button("ok").onClick([this] { seen.push_back("ok:click"); });
+              })}),
           pointer(sim.manager())
     {
         sim.start("s");
@@ -74,12 +75,14 @@ TEST_F(PointerTest, PressesAndReleasesBecomeTheDesktopsClicksAndDoubleClicks)
         {"a second press within 400 ms is a double click; its release no click",
          {press("left", 0), release("left"), press("left", 399), release("left")},
          {"left:click", "left:dbl"}},
-        {"400 ms apart, two clicks", {press("left", 0), release("left"), press("left", 400), release("left")},
+        {"400 ms apart, two clicks",
+         {press("left", 0), release("left"), press("left", 400), release("left")},
          {"left:click", "left:click"}},
         {"more than 5 px apart, two clicks",
          {press("left", 0), release("left"), press("left", 100, 6), release("left", 6)},
          {"left:click", "left:click"}},
-        {"within 5 px, a double click", {press("left", 0), release("left"), press("left", 100, 5), release("left", 5)},
+        {"within 5 px, a double click",
+         {press("left", 0), release("left"), press("left", 100, 5), release("left", 5)},
          {"left:click", "left:dbl"}},
         {"a third fast press starts afresh",
          {press("left", 0), release("left"), press("left", 100), release("left"), press("left", 200), release("left")},
@@ -87,7 +90,8 @@ TEST_F(PointerTest, PressesAndReleasesBecomeTheDesktopsClicksAndDoubleClicks)
         {"a fast double click on a button is two clicks",
          {press("ok", 0), release("ok"), press("ok", 100), release("ok")},
          {"ok:click", "ok:click"}},
-        {"the window's own background", {press("window", 0), release("window"), press("window", 50), release("window")},
+        {"the window's own background",
+         {press("window", 0), release("window"), press("window", 50), release("window")},
          {"window:click", "window:dbl"}},
     };
     for (const Case& c : cases) {

@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<QApplication> app = qthost::makeApplication(argc, argv);
     QElapsedTimer wall;
     std::vector<double> lateness;
-    qthost::QtProgram<rt::ScriptedRandom> game({{"clock", [&](rt::ScreenManager& m) -> std::unique_ptr<rt::Screen> {
+    qthost::QtProgram<rt::ScriptedRandom> game({{"clock",
+                                                 [&](rt::ScreenManager& m) -> std::unique_ptr<rt::Screen> {
                                                      wall.start();
                                                      return std::make_unique<ClockScreen>(m, ticks, wall, lateness);
                                                  }}},

@@ -81,7 +81,8 @@ protected:
             return false;
         m_firstPaintNs = m_clock.nsecsElapsed();
         // Queued behind the paint pass that is starting, which ends with the flush to the window system.
-        QMetaObject::invokeMethod(this, [this] { m_paintedNs = m_clock.nsecsElapsed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_paintedNs = m_clock.nsecsElapsed(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -131,7 +132,8 @@ int main(int argc, char** argv)
             QWidget* button = game.host.widget(*from.find(hand.control));
             QWindow* window = game.host.window(from)->windowHandle();
             if (!button || !button->isVisible() || !window) {
-                std::fprintf(stderr, "handover-latency: %s on %s cannot be clicked\n", hand.control.c_str(), hand.from.c_str());
+                std::fprintf(stderr, "handover-latency: %s on %s cannot be clicked\n", hand.control.c_str(),
+                             hand.from.c_str());
                 return 1;
             }
             const QPoint centre = button->mapTo(button->window(), button->rect().center());
@@ -152,17 +154,19 @@ int main(int argc, char** argv)
     std::size_t worst = 0;
     double coldWorst = 0;
     for (std::size_t c = 0; c < list.size(); ++c) {
-        std::printf("%-12s %-12s -> %-12s first paint %6.2f ms, painted %6.2f ms (median of %d; max %6.2f, first round %6.2f)\n",
-                    list[c].from.c_str(), list[c].control.c_str(), list[c].target.c_str(), median(toFirstPaint[c]),
-                    median(toPainted[c]), rounds, *std::max_element(toPainted[c].begin(), toPainted[c].end()),
-                    toPainted[c].front());
+        std::printf(
+            "%-12s %-12s -> %-12s first paint %6.2f ms, painted %6.2f ms (median of %d; max %6.2f, first round %6.2f)\n",
+            list[c].from.c_str(), list[c].control.c_str(), list[c].target.c_str(), median(toFirstPaint[c]),
+            median(toPainted[c]), rounds, *std::max_element(toPainted[c].begin(), toPainted[c].end()),
+            toPainted[c].front());
         if (median(toPainted[c]) > median(toPainted[worst]))
             worst = c;
         coldWorst = std::max(coldWorst, toPainted[c].front());
     }
-    std::printf("worst hand-over: %s -> %s, click to painted %.2f ms (first paint %.2f ms); first visits' worst %.2f ms\n",
-                list[worst].from.c_str(), list[worst].target.c_str(), median(toPainted[worst]), median(toFirstPaint[worst]),
-                coldWorst);
+    std::printf(
+        "worst hand-over: %s -> %s, click to painted %.2f ms (first paint %.2f ms); first visits' worst %.2f ms\n",
+        list[worst].from.c_str(), list[worst].target.c_str(), median(toPainted[worst]), median(toFirstPaint[worst]),
+        coldWorst);
     std::printf("result handover_worst_ms=%.2f handover_cold_worst_ms=%.2f\n", median(toPainted[worst]), coldWorst);
     game.goTo("maintitle");
     return 0;

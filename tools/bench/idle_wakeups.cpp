@@ -67,9 +67,7 @@ std::vector<Waiting> waitingScreens()
     for (const rt::ScreenEntry& entry : rinne::gameScreens()) {
         const std::string name = entry.name;
         switch (entry.kind) {
-        case rt::ScreenKind::Menu:
-            list.push_back({name, "buttons", {}});
-            break;
+        case rt::ScreenKind::Menu: list.push_back({name, "buttons", {}}); break;
         case rt::ScreenKind::Story:
             if (name == "mesarea2") { // and at a page end, on the longest text
                 list.push_back({name, "page end (NEXT PAGE)", [name](bench::QtGame& game) {
@@ -78,7 +76,8 @@ std::vector<Waiting> waitingScreens()
                                         game.manager.deliverClick(story, nullptr);
                                 }});
             }
-            list.push_back({name, "text end (final button)", [name](bench::QtGame& game) { game.clickThroughText(name); }});
+            list.push_back(
+                {name, "text end (final button)", [name](bench::QtGame& game) { game.clickThroughText(name); }});
             break;
         case rt::ScreenKind::End:
             list.push_back({name, "end card, any box closed", [name](bench::QtGame& game) {
@@ -96,8 +95,7 @@ std::vector<Waiting> waitingScreens()
                                     runFor(100);
                             }});
             break;
-        case rt::ScreenKind::Library:
-            break;
+        case rt::ScreenKind::Library: break;
         }
     }
     return list;
@@ -154,8 +152,8 @@ int main(int argc, char** argv)
         else if (!onlyTheClock(game.screen(waiting.screen)))
             timedExtras += (timedExtras.empty() ? "" : ",") + waiting.screen;
     }
-    std::printf("result idle_untimed_worst_wakes=%ld seconds=%d timed_games_with_more_than_the_clock=%s\n", worstUntimed, seconds,
-                timedExtras.empty() ? "none" : timedExtras.c_str());
+    std::printf("result idle_untimed_worst_wakes=%ld seconds=%d timed_games_with_more_than_the_clock=%s\n",
+                worstUntimed, seconds, timedExtras.empty() ? "none" : timedExtras.c_str());
     game.goTo("maintitle");
     return 0;
 }

@@ -29,7 +29,11 @@ inline QApplication& application(int& argc, char** argv)
 
 // The shipped game, on a fixed seed.
 struct QtGame : qthost::QtProgram<rt::SeededRandom> {
-    QtGame() : QtProgram(rinne::gameScreens(), 1.0, [] { return std::uint64_t{1}; }, std::uint64_t{1}) {}
+    QtGame()
+        : QtProgram(
+              rinne::gameScreens(), 1.0, [] { return std::uint64_t{1}; }, std::uint64_t{1})
+    {
+    }
     rt::Screen& screen(std::string_view name)
     {
         rt::Screen* loaded = manager.loaded(name);
@@ -82,7 +86,8 @@ class WakeCounter : public QObject {
 public:
     WakeCounter()
     {
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { ++m_wakes; });
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { ++m_wakes; });
     }
     long wakes() const { return m_wakes; }
 

@@ -25,11 +25,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("Command2")) {
-            QMetaObject::invokeMethod(this, [this] {
-                rt::Screen& story = m_game.screen("mesarea2");
-                if (story.button("Command2").visible())
-                    m_game.manager.deliverClick(story, &story.button("Command2"));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    rt::Screen& story = m_game.screen("mesarea2");
+                    if (story.button("Command2").visible())
+                        m_game.manager.deliverClick(story, &story.button("Command2"));
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

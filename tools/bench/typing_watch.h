@@ -25,7 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The bare window's QLabels, or the game's own labels.
-        if (event->type() != QEvent::Paint || !(watched->inherits("QLabel") || watched->inherits("qthost::LabelWidget")))
+        if (event->type() != QEvent::Paint ||
+            !(watched->inherits("QLabel") || watched->inherits("qthost::LabelWidget")))
             return false;
         ++paints;
         // A page turn clears the labels; a line only grows while it is typed.

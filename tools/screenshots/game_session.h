@@ -24,7 +24,8 @@ const rt::Language*& shotLanguage();
 // A fresh game, started at `first`: the program a player runs, at the shots' seed.
 struct Game : qthost::QtProgram<rt::SeededRandom> {
     explicit Game(const char* first, double speed = shotSpeed)
-        : QtProgram(rinne::gameScreens(), speed, [] { return shotSeed; }, shotSeed)
+        : QtProgram(
+              rinne::gameScreens(), speed, [] { return shotSeed; }, shotSeed)
     {
         manager.setLanguage(*shotLanguage());
         manager.start(first);

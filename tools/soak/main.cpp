@@ -11,14 +11,13 @@
 
 namespace {
 
-const char* const usage =
-    "Usage: rinne-soak [--seed S] [--seeds K] [--events N] [--trace]\n"
-    "  --seed S    first seed (default 1)\n"
-    "  --seeds K   soak K seeds, S to S+K-1 (default 1)\n"
-    "  --events N  events per seed (default 100000)\n"
-    "  --trace     print every event\n"
-    "  --record-failure FILE\n"
-    "              write a failing run to FILE as a recording (default soak-failure.txt)\n";
+const char* const usage = "Usage: rinne-soak [--seed S] [--seeds K] [--events N] [--trace]\n"
+                          "  --seed S    first seed (default 1)\n"
+                          "  --seeds K   soak K seeds, S to S+K-1 (default 1)\n"
+                          "  --events N  events per seed (default 100000)\n"
+                          "  --trace     print every event\n"
+                          "  --record-failure FILE\n"
+                          "              write a failing run to FILE as a recording (default soak-failure.txt)\n";
 
 } // namespace
 

@@ -181,7 +181,9 @@ private:
                 m_sim->clickAt(screen, x, y);
         } else {
             const int kind = static_cast<int>(uniform(0, 99));
-            const std::int64_t ms = kind < 60 ? uniform(1, 200) : kind < 95 ? uniform(200, 3000) : uniform(3000, 120000);
+            const std::int64_t ms = kind < 60   ? uniform(1, 200)
+                                    : kind < 95 ? uniform(200, 3000)
+                                                : uniform(3000, 120000);
             note("wait " + std::to_string(ms) + " ms");
             m_sim->advance(ms);
         }

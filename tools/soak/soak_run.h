@@ -25,8 +25,8 @@ struct Options {
 
 struct Outcome {
     std::int64_t eventsPlayed = 0;
-    std::int64_t runs = 0;          // program starts; a run ends when its last window is closed
-    std::int64_t virtualMs = 0;     // game time played, all runs together
+    std::int64_t runs = 0;      // program starts; a run ends when its last window is closed
+    std::int64_t virtualMs = 0; // game time played, all runs together
     std::int64_t messageBoxes = 0;
     std::map<std::string, std::int64_t> screensShown; // events spent with each screen visible
     // The first failure: which event, what it was, and why.
