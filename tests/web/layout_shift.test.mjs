@@ -4,7 +4,7 @@
 // 0); and the page describes itself in its language for a search engine's listing.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {useBrowser} from './support.mjs';
+import {pageWord, useBrowser} from './support.mjs';
 
 const run = useBrowser();
 
@@ -16,8 +16,8 @@ const views = [
                                             hasTouch: true}},
 ];
 const languages = [
-    {code: 'ja', locale: 'ja-JP', description: /^リンネの救出ミッション：/},
-    {code: 'en', locale: 'en-US', description: /^Rinne's rescue mission: /},
+    {code: 'ja', locale: 'ja-JP'},
+    {code: 'en', locale: 'en-US'},
 ];
 
 describe('no layout shift', () => {
@@ -41,8 +41,8 @@ describe('no layout shift', () => {
                 await page.locator('#loading').waitFor({state: 'hidden'});
                 await page.waitForTimeout(500); // a frame or two after the last change
                 assert.deepEqual(await page.evaluate(() => window.rinneShifts), []);
-                assert.match(await page.locator('meta[name="description"]').getAttribute('content'),
-                             language.description);
+                assert.equal(await page.locator('meta[name="description"]').getAttribute('content'),
+                             pageWord(language.code, 'description'));
                 await context.close();
             });
         }

@@ -26,8 +26,9 @@ from messages import read_po, write_if_changed  # noqa: E402
 ORIGINAL = "ja"
 BESIDE_ORIGINAL = "en"
 # How a word and its English stand together on the Japanese page: the tab's title as a name and its
-# reading; the close box's tooltip, which sits on a box every player knows, in Japanese alone.
-JOINED = {"title": "%s — %s", "close": None}
+# reading; the close box's tooltip, which sits on a box every player knows, and the description search
+# engines show, in Japanese alone.
+JOINED = {"title": "%s — %s", "close": None, "description": None}
 
 
 def translations(po_path):
