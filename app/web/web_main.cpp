@@ -82,7 +82,7 @@ int play(int argc, char** argv)
         if (!rinne_resume_record_path(resumePath, sizeof resumePath))
             return rinne::reportReplay(*recording, host.replay(*recording));
         std::unique_ptr<rt::JournalFile> journal =
-            rt::JournalFile::open(resumePath, recording->seed, speed, *recording->language);
+            rt::JournalFile::open(resumePath, recording->seed, files.speed, *recording->language);
         if (!journal)
             return 2;
         const rt::ReplayOutcome outcome = host.resume(*recording, *journal);
