@@ -327,7 +327,7 @@ export class GamePage {
             shade.remove();
         if (this.boxes.length)
             this.boxes.at(-1).parts.ok.focus();
-        else if (shade?.cameFrom?.isConnected)
+        else if (shade?.cameFrom?.isConnected && shade.cameFrom.checkVisibility())
             shade.cameFrom.focus({preventScroll: true});
     }
 
