@@ -230,7 +230,7 @@ void WebHost::focusChanged(rt::Screen& screen)
     const auto found = m_windowIds.find(&screen);
     if (found == m_windowIds.end())
         return;
-    // Whether the window takes clicks of its own changes as its story goes: told afresh as it gets focus.
+    // What pressing the window does changes as its story goes: told afresh as it gets focus.
     page::setSpoken(found->second, rt::spokenOf(screen));
     const rt::KeyFocus& focus = screen.keyFocus();
     int id = 0;

@@ -25,7 +25,7 @@ async function tabTo(page, name) {
 }
 
 // Every stop of the window with focus, in the order Tab visits them: each is marked data-stop, and the
-// markers are returned. The window itself, where it takes clicks, is a stop too (its .stop element).
+// markers are returned. The window itself, where it takes clicks, is a stop too (its client area).
 async function stopsByTab(page) {
     const marks = [];
     for (let i = 0; i < 80; ++i) {
@@ -81,11 +81,17 @@ describe('played by keys', () => {
         await page.keyboard.press('Enter');
         await waitForScreen(page, 'mesarea1');
         // The story goes on by Enter on its windows, as by clicks.
-        let screen = 'mesarea1';
+        // Where a press changes nothing, the way on is a control of its own, which Tab brings the focus to.
+        const shown = () => page.evaluate(() => document.querySelector('.window:not([hidden])')?.textContent);
+        let screen = 'mesarea1', before = await shown();
         for (let i = 0; i < 600 && /^mes/.test(screen); ++i) {
             await page.keyboard.press('Enter');
             await page.waitForTimeout(150);
             screen = (await visibleScreens(page))[0] ?? screen;
+            const now = await shown();
+            if (now === before)
+                await page.keyboard.press('Tab');
+            before = now;
         }
         assert.doesNotMatch(screen, /^mes/, 'the story gives way to a game');
         assert.ok(await page.locator(`.window[data-screen="${screen}"] [role="button"]`).count() > 0,
@@ -101,6 +107,7 @@ describe('played by keys', () => {
         assert.equal(await framed(page), 0);
         await tabTo(page, 'Command1');
         assert.equal(await framed(page), 1);
+        await page.waitForTimeout(600); // a single click, not a double click's second
         await clickControl(page, 'maintitle', 'Label1');
         await page.waitForTimeout(100);
         assert.equal(await framed(page), 0);
@@ -154,13 +161,18 @@ describe('read by assistive technology', () => {
         test(`every control the keyboard reaches on ${what} is a named button`, async () => {
             const page = await open(run.context, run.server, '?seed=3');
             await reach(page);
-            await page.waitForTimeout(300);
-            const stops = await stopsByTab(page);
+            // A game's title card covers its controls for a while: none is a stop until it goes.
+            let stops = [];
+            for (let i = 0; i < 20 && !stops.length; ++i) {
+                await page.waitForTimeout(500);
+                stops = await stopsByTab(page);
+            }
             assert.ok(stops.length > 0, 'the keyboard reaches something');
             const spoken = await spokenStops(page);
             assert.equal(spoken.length, stops.length);
             spoken.forEach(({role, name}, i) => {
-                assert.equal(role, 'button', `${stops[i]} is a button`);
+                // The window itself, where it takes clicks, is a group its text is read in.
+                assert.equal(role, stops[i].startsWith('client') ? 'group' : 'button', `${stops[i]}'s role`);
                 assert.ok(name.trim(), `${stops[i]} has a name`);
             });
             await page.close();

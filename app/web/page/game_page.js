@@ -356,26 +356,24 @@ export class GamePage {
     }
 
     // --- What assistive technology is told -----------------------------------------------------------
-    // `id` a control, or a window where the window itself takes clicks: then an element of its own
-    // stands for it, so that the window's text is read as text and not as a button's name.
+    // `id` a control, or a window: a window is a group named by its caption, described by what pressing
+    // it does where it takes clicks of its own, so that its text is still read as text.
     setSpoken(id, role, name, description) {
-        let e = this.controls.get(id)?.element;
         const w = this.windows.get(id);
-        if (w) {
-            if (role !== 'button' && !w.stop)
-                return;
-            if (!w.stop) {
-                w.stop = element('div', 'stop');
-                w.client.prepend(w.stop);
-            }
-            e = w.stop;
-        }
+        const e = w ? w.client : this.controls.get(id).element;
         const said = [role, name, description].join('\n');
         if (e.dataset.said === said)
             return;
         e.dataset.said = said;
-        for (const attribute of ['role', 'aria-label', 'aria-description', 'aria-hidden', 'tabindex'])
+        for (const attribute of ['role', 'aria-label', 'aria-description', 'aria-hidden'])
             e.removeAttribute(attribute);
+        if (w) {
+            e.setAttribute('role', 'group');
+            e.setAttribute('aria-label', name);
+            if (description)
+                e.setAttribute('aria-description', description);
+            return;
+        }
         if (role === 'hidden' || ((role === 'picture' || role === 'button') && !name)) {
             e.setAttribute('aria-hidden', 'true');
             return;
@@ -393,10 +391,9 @@ export class GamePage {
     // The frame around the focus shows only when a key put it there: a mouse player sees none.
     setFocus(windowId, id, shown) {
         const w = this.windows.get(windowId);
-        const target = id === 0 ? null : (id === windowId ? (w.stop ?? w.client) : this.controls.get(id)?.element);
-        const framed = target === w.stop ? w.client : target;
+        const target = id === 0 ? null : (id === windowId ? w.client : this.controls.get(id)?.element);
         this.focused?.classList.remove('keyed');
-        this.focused = shown ? framed : null;
+        this.focused = shown ? target : null;
         this.focused?.classList.add('keyed');
         if (target && document.activeElement !== target && !this.boxes.length) {
             if (!target.hasAttribute('tabindex'))
