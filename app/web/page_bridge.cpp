@@ -88,10 +88,14 @@ struct KeyName {
     rt::Key key;
     std::string_view name;
 };
-constexpr KeyName keyNames[] = {{rt::Key::Next, "next"},   {rt::Key::Previous, "previous"},
-                                {rt::Key::Left, "left"},   {rt::Key::Right, "right"},
-                                {rt::Key::Up, "up"},       {rt::Key::Down, "down"},
-                                {rt::Key::Press, "press"}, {rt::Key::PressTwice, "pressTwice"},
+constexpr KeyName keyNames[] = {{rt::Key::Next, "next"},
+                                {rt::Key::Previous, "previous"},
+                                {rt::Key::Left, "left"},
+                                {rt::Key::Right, "right"},
+                                {rt::Key::Up, "up"},
+                                {rt::Key::Down, "down"},
+                                {rt::Key::Press, "press"},
+                                {rt::Key::PressTwice, "pressTwice"},
                                 {rt::Key::ReadClock, "readClock"}};
 
 // What assistive technology takes each role for: the page gives it the matching ARIA.
@@ -99,8 +103,10 @@ struct RoleName {
     rt::Role role;
     const char* name;
 };
-constexpr RoleName roleNames[] = {
-    {rt::Role::Button, "button"}, {rt::Role::Text, "text"}, {rt::Role::Picture, "picture"}, {rt::Role::Hidden, "hidden"}};
+constexpr RoleName roleNames[] = {{rt::Role::Button, "button"},
+                                  {rt::Role::Text, "text"},
+                                  {rt::Role::Picture, "picture"},
+                                  {rt::Role::Hidden, "hidden"}};
 
 const char* nameOf(ControlKind kind)
 {

@@ -56,8 +56,8 @@ struct Input {
     enum class Kind { None, Press, Release, Close, BoxClosed, Key };
     Kind kind = Kind::None;
     std::optional<rt::Key> key; // Kind::Key: which
-    int target = 0; // the window, or the box's depth
-    double xPx = 0; // in the window's client area, at its design size whatever the page's zoom
+    int target = 0;             // the window, or the box's depth
+    double xPx = 0;             // in the window's client area, at its design size whatever the page's zoom
     double yPx = 0;
     double timeMs = 0; // real time of the press
 };
