@@ -38,12 +38,18 @@ EM_JS(void, rinne_set_line, (int control, int x, int y, int w, int h, int visibl
 EM_JS(void, rinne_open_box, (int depth, const char* title, const char* text), {
     Module.page.openBox(depth, UTF8ToString(title), UTF8ToString(text));
 });
+EM_JS(void, rinne_set_spoken, (int id, const char* role, const char* name, const char* description), {
+    Module.page.setSpoken(id, UTF8ToString(role), UTF8ToString(name), UTF8ToString(description));
+});
+EM_JS(void, rinne_set_focus, (int window, int id, int shown), { Module.page.setFocus(window, id, !!shown); });
+EM_JS(void, rinne_announce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
 EM_JS(void, rinne_close_box, (int depth), { Module.page.closeBox(depth); });
-EM_JS(int, rinne_take_input, (char* kind, int kindBytes, double* out), {
+EM_JS(int, rinne_take_input, (char* kind, int kindBytes, char* key, int keyBytes, double* out), {
     const input = Module.page.takeInput();
     if (!input)
         return 0;
     stringToUTF8(input.kind, kind, kindBytes);
+    stringToUTF8(input.key || "", key, keyBytes);
     HEAPF64[(out >> 3) + 0] = input.target;
     HEAPF64[(out >> 3) + 1] = input.x || 0;
     HEAPF64[(out >> 3) + 2] = input.y || 0;
@@ -74,7 +80,33 @@ struct InputKindName {
 constexpr InputKindName inputKindNames[] = {{Input::Kind::Press, "press"},
                                             {Input::Kind::Release, "release"},
                                             {Input::Kind::Close, "close"},
-                                            {Input::Kind::BoxClosed, "boxClosed"}};
+                                            {Input::Kind::BoxClosed, "boxClosed"},
+                                            {Input::Kind::Key, "key"}};
+
+// The page's names of the game's keys (game_page.js maps the browser's keys onto them).
+struct KeyName {
+    rt::Key key;
+    std::string_view name;
+};
+constexpr KeyName keyNames[] = {{rt::Key::Next, "next"},
+                                {rt::Key::Previous, "previous"},
+                                {rt::Key::Left, "left"},
+                                {rt::Key::Right, "right"},
+                                {rt::Key::Up, "up"},
+                                {rt::Key::Down, "down"},
+                                {rt::Key::Press, "press"},
+                                {rt::Key::PressTwice, "pressTwice"},
+                                {rt::Key::ReadClock, "readClock"}};
+
+// What assistive technology takes each role for: the page gives it the matching ARIA.
+struct RoleName {
+    rt::Role role;
+    const char* name;
+};
+constexpr RoleName roleNames[] = {{rt::Role::Button, "button"},
+                                  {rt::Role::Text, "text"},
+                                  {rt::Role::Picture, "picture"},
+                                  {rt::Role::Hidden, "hidden"}};
 
 const char* nameOf(ControlKind kind)
 {
@@ -94,6 +126,26 @@ Input::Kind inputKindNamed(std::string_view name)
     }
     RT_CHECK(false, "the page queued an input of a kind the host does not know");
     return Input::Kind::None;
+}
+
+rt::Key keyNamed(std::string_view name)
+{
+    for (const KeyName& known : keyNames) {
+        if (known.name == name)
+            return known.key;
+    }
+    RT_CHECK(false, "the page queued a key the host does not know");
+    return rt::Key::Press;
+}
+
+const char* nameOf(rt::Role role)
+{
+    for (const RoleName& known : roleNames) {
+        if (known.role == role)
+            return known.name;
+    }
+    RT_CHECK(false, "every role has a name on the page");
+    return "";
 }
 
 } // namespace
@@ -146,6 +198,21 @@ void openBox(int depth, const std::string& title, const std::string& text)
     rinne_open_box(depth, title.c_str(), text.c_str());
 }
 
+void setSpoken(int id, const rt::Spoken& spoken)
+{
+    rinne_set_spoken(id, nameOf(spoken.role), spoken.name.c_str(), spoken.description.c_str());
+}
+
+void setFocus(int window, int id, bool shown)
+{
+    rinne_set_focus(window, id, shown);
+}
+
+void announce(const std::string& text)
+{
+    rinne_announce(text.c_str());
+}
+
 void closeBox(int depth)
 {
     rinne_close_box(depth);
@@ -154,11 +221,14 @@ void closeBox(int depth)
 Input takeInput()
 {
     char kind[16] = {};
+    char key[16] = {};
     double fields[4] = {};
     Input input;
-    if (!rinne_take_input(kind, sizeof kind, fields))
+    if (!rinne_take_input(kind, sizeof kind, key, sizeof key, fields))
         return input;
     input.kind = inputKindNamed(kind);
+    if (input.kind == Input::Kind::Key)
+        input.key = keyNamed(key);
     input.target = static_cast<int>(fields[0]);
     input.xPx = fields[1];
     input.yPx = fields[2];

@@ -1,6 +1,7 @@
 #include "app/web/web_host.h"
 
 #include "runtime/screen.h"
+#include "runtime/spoken.h"
 
 #include <emscripten.h>
 
@@ -95,6 +96,7 @@ void WebHost::handle(const page::Input& input)
     case Kind::Press: m_pointer->press(screen, input.xPx, input.yPx, input.timeMs); break;
     case Kind::Release: m_pointer->release(screen, input.xPx, input.yPx); break;
     case Kind::Close: m_manager->requestClose(screen); break;
+    case Kind::Key: m_manager->deliverKey(screen, *input.key); break;
     default: break;
     }
 }
@@ -217,8 +219,32 @@ void WebHost::destroyWindow(rt::Screen& screen)
 void WebHost::windowChanged(rt::Screen& screen)
 {
     const auto found = m_windowIds.find(&screen);
-    if (found != m_windowIds.end())
-        page::setWindow(found->second, screen.visible(), rgbOf(screen.backColor()));
+    if (found == m_windowIds.end())
+        return;
+    page::setWindow(found->second, screen.visible(), rgbOf(screen.backColor()));
+    page::setSpoken(found->second, rt::spokenOf(screen));
+}
+
+void WebHost::focusChanged(rt::Screen& screen)
+{
+    const auto found = m_windowIds.find(&screen);
+    if (found == m_windowIds.end())
+        return;
+    // What pressing the window does changes as its story goes: told afresh as it gets focus.
+    page::setSpoken(found->second, rt::spokenOf(screen));
+    const rt::KeyFocus& focus = screen.keyFocus();
+    int id = 0;
+    if (focus.stop()) {
+        const auto control = m_controlIds.find(focus.stop()->control);
+        id = control != m_controlIds.end() ? control->second : found->second;
+    }
+    page::setFocus(found->second, id, focus.shown());
+}
+
+void WebHost::announce(rt::Screen& /*screen*/, const std::string& text)
+{
+    if (!m_quiet)
+        page::announce(text);
 }
 
 void WebHost::controlChanged(rt::Control& control)
@@ -227,6 +253,7 @@ void WebHost::controlChanged(rt::Control& control)
     if (found == m_controlIds.end())
         return;
     const int id = found->second;
+    page::setSpoken(id, rt::spokenOf(control));
     switch (control.kind()) {
     case rt::ControlKind::Label: {
         const auto& label = static_cast<const rt::Label&>(control);

@@ -45,6 +45,8 @@ public:
     void destroyWindow(rt::Screen& screen) override;
     void windowChanged(rt::Screen& screen) override;
     void controlChanged(rt::Control& control) override;
+    void focusChanged(rt::Screen& screen) override;
+    void announce(rt::Screen& screen, const std::string& text) override;
     void showMessageBox(rt::Screen& opener, const std::string& text, const std::string& title) override;
     std::int64_t nowMs() const override;
     void scheduleWake(std::optional<std::int64_t>) override {} // the loop asks the manager itself

@@ -28,3 +28,14 @@ test('every control kind the program names has its look in the page\'s style', a
     const style = await source('app/web/page/page.css');
     assert.deepEqual(kinds.filter((kind) => !new RegExp(`^\\.${kind}\\b`, 'm').test(style)), []);
 });
+
+// A key the page queued under a name the program does not know stops the game with a check.
+test('every key the page sends is one the program knows, and the program knows each of the page\'s keys', async () => {
+    const known = [...bridge.matchAll(/\{rt::Key::\w+, "(\w+)"\}/g)].map((match) => match[1]);
+    assert.ok(known.length > 0, 'the keys\' names are where this test reads them');
+    const pageSource = await source('app/web/page/game_page.js');
+    const gameKey = pageSource.slice(pageSource.indexOf('function gameKey'));
+    const sent = [...gameKey.slice(0, gameKey.indexOf('\n}')).matchAll(/'([a-zA-Z]+)'/g)].map((match) => match[1])
+        .filter((name) => /^[a-z]/.test(name));
+    assert.deepEqual([...new Set(sent)].sort(), [...known].sort());
+});

@@ -1,7 +1,9 @@
 // The page side of the web host: draws what the game's C++ host tells it (windows, controls, message
 // boxes; app/web/page_bridge.cpp makes the calls) and queues what the player does for the game's loop
 // (loop.js). It decides nothing of the game: hit-testing, clicks and double clicks are the host's
-// (pointer.cpp).
+// (pointer.cpp), and so are the keyboard's focus, its order and every name a screen reader hears
+// (runtime/keys.h, runtime/spoken.h): the page maps the browser's keys onto the game's, and shows and
+// names what it is told.
 //
 // The page can open with a poster: the program's first window as it first draws it, saved into
 // index.html when the page was built (tools/web/finish_page.mjs), showing before the program has
@@ -18,6 +20,11 @@ export class GamePage {
         this.windows = new Map();  // id -> {frame, bar, view, client, width, height, name}
         this.controls = new Map(); // id -> {element, window, last}
         this.boxes = [];           // open message boxes, innermost last
+        this.focused = null;       // the element with the game's keyboard focus
+        // What the game says aloud, read by a screen reader when it changes and by nobody else.
+        this.spoken = element('div', 'spoken');
+        this.spoken.setAttribute('aria-live', 'polite');
+        document.body.append(this.spoken);
         this.poster = poster && {...windowParts(poster), name: poster.dataset.screen};
         // Where the run begins, and nothing is lost yet: the poster's screen, else the first one created
         // (a run brought back creates the screen it had reached first).
@@ -183,8 +190,11 @@ export class GamePage {
         if (!e) {
             e = element('div', kind);
             e.dataset.control = name;
-            if (kind === 'image')
-                e.append(document.createElement('img'));
+            if (kind === 'image') {
+                const img = document.createElement('img');
+                img.alt = ''; // its element says what it shows, or nothing where it only decorates
+                e.append(img);
+            }
             if (kind === 'line')
                 e.innerHTML = '<svg><line stroke="black" stroke-width="1" shape-rendering="crispEdges"/></svg>';
             w.client.append(e);
@@ -275,10 +285,15 @@ export class GamePage {
         const shade = element('div', 'shade');
         const box = element('div', 'box');
         box.setAttribute('role', 'alertdialog');
+        box.setAttribute('aria-modal', 'true');
         const closeBox = () => this.loop.queue({kind: 'boxClosed', target: depth});
         const bar = titleBar(title);
         bar.lastChild.addEventListener('click', closeBox);
+        bar.firstChild.id = `box-title-${depth}`;
+        box.setAttribute('aria-labelledby', bar.firstChild.id);
         const message = element('div', 'message');
+        message.id = `box-text-${depth}`;
+        box.setAttribute('aria-describedby', message.id);
         message.textContent = text;
         const buttons = element('div', 'buttons');
         const ok = element('button', 'ok');
@@ -293,6 +308,7 @@ export class GamePage {
         box.append(bar, view);
         shade.append(box);
         shade.parts = {box, bar, view, body, ok};
+        shade.cameFrom = document.activeElement; // where the focus goes back to when it closes
         // A click beside the box, or on its text, leaves the keyboard with OK, as on the desktop: Enter
         // still closes it.
         shade.addEventListener('mousedown', (event) => {
@@ -309,15 +325,91 @@ export class GamePage {
         const shade = this.boxes.splice(depth - 1, 1)[0];
         if (shade)
             shade.remove();
-        this.boxes.at(-1)?.parts.ok.focus();
+        if (this.boxes.length)
+            this.boxes.at(-1).parts.ok.focus();
+        else if (shade?.cameFrom?.isConnected && shade.cameFrom.checkVisibility())
+            shade.cameFrom.focus({preventScroll: true});
     }
 
-    // Escape closes the innermost box, as the desktop's does.
+    // Escape closes the innermost box, as the desktop's does; a box's own buttons take their keys as
+    // buttons do. Otherwise the game's keys go to the window with focus, unless the page's own
+    // controls outside the game have it.
     keyDown(event) {
-        if (event.key !== 'Escape' || !this.boxes.length)
+        if (this.boxes.length) {
+            if (event.key === 'Escape') {
+                event.preventDefault();
+                this.loop.queue({kind: 'boxClosed', target: this.boxes.length});
+            }
+            return;
+        }
+        const key = gameKey(event);
+        const active = document.activeElement;
+        const inGame = !active || active === document.body || active.closest('.client');
+        if (!key || !inGame)
+            return;
+        const frame = active?.closest('.window') ??
+                      [...this.windows.values()].findLast((w) => !w.frame.hidden)?.frame;
+        if (!frame)
             return;
         event.preventDefault();
-        this.loop.queue({kind: 'boxClosed', target: this.boxes.length});
+        this.loop.queue({kind: 'key', frame, key});
+    }
+
+    // --- What assistive technology is told -----------------------------------------------------------
+    // `id` a control, or a window: a window is a group named by its caption, described by what pressing
+    // it does where it takes clicks of its own, so that its text is still read as text.
+    setSpoken(id, role, name, description) {
+        const w = this.windows.get(id);
+        const e = w ? w.client : this.controls.get(id).element;
+        const said = [role, name, description].join('\n');
+        if (e.dataset.said === said)
+            return;
+        e.dataset.said = said;
+        for (const attribute of ['role', 'aria-label', 'aria-description', 'aria-hidden'])
+            e.removeAttribute(attribute);
+        if (w) {
+            e.setAttribute('role', 'group');
+            e.setAttribute('aria-label', name);
+            if (description)
+                e.setAttribute('aria-description', description);
+            return;
+        }
+        if (role === 'hidden' || ((role === 'picture' || role === 'button') && !name)) {
+            e.setAttribute('aria-hidden', 'true');
+            return;
+        }
+        if (role === 'text')
+            return; // its text is what it says
+        e.setAttribute('role', role === 'button' ? 'button' : 'img');
+        e.setAttribute('aria-label', name);
+        if (description)
+            e.setAttribute('aria-description', description);
+        if (role === 'button')
+            e.tabIndex = -1; // the game moves the focus, not the browser's Tab
+    }
+
+    // The frame around the focus shows only when a key put it there: a mouse player sees none.
+    setFocus(windowId, id, shown) {
+        const w = this.windows.get(windowId);
+        const target = id === 0 ? null : (id === windowId ? w.client : this.controls.get(id)?.element);
+        this.focused?.classList.remove('keyed');
+        this.focused = shown ? target : null;
+        this.focused?.classList.add('keyed');
+        if (target && document.activeElement !== target && !this.boxes.length) {
+            if (!target.hasAttribute('tabindex'))
+                target.tabIndex = -1;
+            target.focus({preventScroll: true});
+        }
+    }
+
+    // The same words twice are still said twice: the region goes blank in between.
+    announce(text) {
+        if (this.spoken.textContent === text) {
+            this.spoken.textContent = '';
+            setTimeout(() => { this.spoken.textContent = text; }, 100);
+            return;
+        }
+        this.spoken.textContent = text;
     }
 
     // A run is under way once the player has gone past the first screen, until the program ends.
@@ -378,6 +470,7 @@ export class GamePage {
         this.ended = true;
         this.stopListening();
         this.dropPoster();
+        this.spoken.remove();
         for (const w of this.windows.values())
             w.frame.remove();
         for (const shade of this.boxes)
@@ -386,6 +479,20 @@ export class GamePage {
         this.controls.clear();
         this.boxes = [];
     }
+}
+
+// The game's name for a key of the browser's (runtime/keys.h), or none: the game takes no other.
+function gameKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey)
+        return null;
+    const arrows = {ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down'};
+    if (event.key === 'Tab')
+        return event.shiftKey ? 'previous' : 'next';
+    if (event.key === 'Enter' || event.key === ' ')
+        return event.shiftKey ? 'pressTwice' : 'press';
+    if (event.code === 'KeyT' && !event.shiftKey)
+        return 'readClock';
+    return arrows[event.key] ?? null;
 }
 
 // A window's or a box's title bar: its caption and a close box.
