@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <string_view>
 
 // Each call goes to the GamePage object the page put on this run's Module (run.js, game_page.js).
@@ -63,89 +64,62 @@ EM_JS(void, rinne_program_ended, (int status), { Module.page.programEnded(status
 namespace webhost::page {
 namespace {
 
-// The names the page knows each kind by: its controls' class names, and the inputs it queues.
-struct ControlKindName {
-    ControlKind kind;
+// A value of the program's and the name the page knows it by. The bridge's tables are written once here;
+// tests/web/bridge.test.mjs holds the page to them.
+template <typename T> struct Named {
+    T value;
     const char* name;
 };
-constexpr ControlKindName controlKindNames[] = {{ControlKind::Label, "label"},
-                                                {ControlKind::Button, "button"},
-                                                {ControlKind::Image, "image"},
-                                                {ControlKind::Line, "line"}};
 
-struct InputKindName {
-    Input::Kind kind;
-    std::string_view name;
-};
-constexpr InputKindName inputKindNames[] = {{Input::Kind::Press, "press"},
-                                            {Input::Kind::Release, "release"},
-                                            {Input::Kind::Close, "close"},
-                                            {Input::Kind::BoxClosed, "boxClosed"},
-                                            {Input::Kind::Key, "key"}};
+// The page's controls' class names, and the inputs it queues.
+constexpr Named<ControlKind> controlKindNames[] = {{ControlKind::Label, "label"},
+                                                   {ControlKind::Button, "button"},
+                                                   {ControlKind::Image, "image"},
+                                                   {ControlKind::Line, "line"}};
+
+constexpr Named<Input::Kind> inputKindNames[] = {{Input::Kind::Press, "press"},
+                                                 {Input::Kind::Release, "release"},
+                                                 {Input::Kind::Close, "close"},
+                                                 {Input::Kind::BoxClosed, "boxClosed"},
+                                                 {Input::Kind::Key, "key"}};
 
 // The page's names of the game's keys (game_page.js maps the browser's keys onto them).
-struct KeyName {
-    rt::Key key;
-    std::string_view name;
-};
-constexpr KeyName keyNames[] = {{rt::Key::Next, "next"},
-                                {rt::Key::Previous, "previous"},
-                                {rt::Key::Left, "left"},
-                                {rt::Key::Right, "right"},
-                                {rt::Key::Up, "up"},
-                                {rt::Key::Down, "down"},
-                                {rt::Key::Press, "press"},
-                                {rt::Key::PressTwice, "pressTwice"},
-                                {rt::Key::ReadClock, "readClock"}};
+constexpr Named<rt::Key> keyNames[] = {{rt::Key::Next, "next"},
+                                       {rt::Key::Previous, "previous"},
+                                       {rt::Key::Left, "left"},
+                                       {rt::Key::Right, "right"},
+                                       {rt::Key::Up, "up"},
+                                       {rt::Key::Down, "down"},
+                                       {rt::Key::Press, "press"},
+                                       {rt::Key::PressTwice, "pressTwice"},
+                                       {rt::Key::ReadClock, "readClock"}};
 
 // What assistive technology takes each role for: the page gives it the matching ARIA.
-struct RoleName {
-    rt::Role role;
-    const char* name;
-};
-constexpr RoleName roleNames[] = {{rt::Role::Button, "button"},
-                                  {rt::Role::Text, "text"},
-                                  {rt::Role::Picture, "picture"},
-                                  {rt::Role::Hidden, "hidden"}};
+constexpr Named<rt::Role> roleNames[] = {{rt::Role::Button, "button"},
+                                         {rt::Role::Text, "text"},
+                                         {rt::Role::Picture, "picture"},
+                                         {rt::Role::Hidden, "hidden"}};
 
-const char* nameOf(ControlKind kind)
+// Every value the program sends has a name on the page.
+template <typename T, std::size_t N> const char* nameIn(const Named<T> (&table)[N], T value)
 {
-    for (const ControlKindName& known : controlKindNames) {
-        if (known.kind == kind)
+    for (const Named<T>& known : table) {
+        if (known.value == value)
             return known.name;
     }
-    RT_CHECK(false, "every control kind has a name on the page");
+    RT_CHECK(false, "every value the program sends has a name on the page");
     return "";
 }
 
-Input::Kind inputKindNamed(std::string_view name)
+// The page queues only names the program knows.
+template <typename T, std::size_t N> T valueIn(const Named<T> (&table)[N], std::string_view name)
 {
-    for (const InputKindName& known : inputKindNames) {
+    for (const Named<T>& known : table) {
         if (known.name == name)
-            return known.kind;
+            return known.value;
     }
-    RT_CHECK(false, "the page queued an input of a kind the host does not know");
-    return Input::Kind::None;
-}
-
-rt::Key keyNamed(std::string_view name)
-{
-    for (const KeyName& known : keyNames) {
-        if (known.name == name)
-            return known.key;
-    }
-    RT_CHECK(false, "the page queued a key the host does not know");
-    return rt::Key::Press;
-}
-
-const char* nameOf(rt::Role role)
-{
-    for (const RoleName& known : roleNames) {
-        if (known.role == role)
-            return known.name;
-    }
-    RT_CHECK(false, "every role has a name on the page");
-    return "";
+    RT_CHECK(false, "the page queued a name the host does not know");
+    return table[0].value;
 }
 
 } // namespace
@@ -167,7 +141,7 @@ void destroyWindow(int window)
 
 void createControl(int window, int control, ControlKind kind, const std::string& name)
 {
-    rinne_create_control(window, control, nameOf(kind), name.c_str());
+    rinne_create_control(window, control, nameIn(controlKindNames, kind), name.c_str());
 }
 
 void setLabel(int control, const Rect& r, bool visible, const std::string& text, std::string_view toCome, int fontPx,
@@ -200,7 +174,7 @@ void openBox(int depth, const std::string& title, const std::string& text)
 
 void setSpoken(int id, const rt::Spoken& spoken)
 {
-    rinne_set_spoken(id, nameOf(spoken.role), spoken.name.c_str(), spoken.description.c_str());
+    rinne_set_spoken(id, nameIn(roleNames, spoken.role), spoken.name.c_str(), spoken.description.c_str());
 }
 
 void setFocus(int window, int id, bool shown)
@@ -226,9 +200,9 @@ Input takeInput()
     Input input;
     if (!rinne_take_input(kind, sizeof kind, key, sizeof key, fields))
         return input;
-    input.kind = inputKindNamed(kind);
+    input.kind = valueIn(inputKindNames, kind);
     if (input.kind == Input::Kind::Key)
-        input.key = keyNamed(key);
+        input.key = valueIn(keyNames, key);
     input.target = static_cast<int>(fields[0]);
     input.xPx = fields[1];
     input.yPx = fields[2];
