@@ -5,8 +5,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
-import {clickControl, control, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, warpTo, windowOf}
-    from './support.mjs';
+import {clickControl, control, open, pageWord, toWarpZone, useBrowser, visibleScreens, waitForScreen, warpTo,
+        windowOf} from './support.mjs';
 
 const run = useBrowser();
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -140,6 +140,30 @@ describe('played by keys', () => {
         }
         assert.equal(way.at(-1), 'warpbutton1', `round a square of the grid: ${way.join(' ')}`);
         assert.equal(new Set(way).size, 4, `four buttons on the way: ${way.join(' ')}`);
+        await page.close();
+    });
+
+    test('Escape leaves the game for the page\'s own controls, Shift+Tab comes back, the close box is no stop',
+         async () => {
+        const page = await open(run.context, run.server, '?seed=3');
+        await waitForScreen(page, 'maintitle');
+        const active = () => page.evaluate(() => {
+            const e = document.activeElement;
+            return e.id || (e.closest('.client') ? 'game' : e.className || e.tagName);
+        });
+        await page.keyboard.press('Tab');
+        assert.equal(await active(), 'game', 'the first Tab goes into the game');
+        await page.keyboard.press('Escape');
+        assert.equal(await active(), 'save');
+        await page.keyboard.press('Tab');
+        assert.equal(await active(), 'open', 'the bar\'s controls take Tab as a page\'s do');
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await active(), 'game');
+        await tabTo(page, 'Command1');
+        assert.equal(await framed(page), 1, 'back in the game, its keys are the game\'s again');
+        const hint = await page.locator('#keys-hint').textContent();
+        assert.equal(hint, pageWord('ja', 'keys-hint'));
         await page.close();
     });
 });

@@ -26,9 +26,9 @@ from messages import read_po, write_if_changed  # noqa: E402
 ORIGINAL = "ja"
 BESIDE_ORIGINAL = "en"
 # How a word and its English stand together on the Japanese page: the tab's title as a name and its
-# reading; the close box's tooltip, which sits on a box every player knows, and the description search
-# engines show, in Japanese alone.
-JOINED = {"title": "%s — %s", "close": None, "description": None}
+# reading; the close box's tooltip, which sits on a box every player knows, the description search
+# engines show, and the keys' hint, which only a screen reader reads (in one voice), in Japanese alone.
+JOINED = {"title": "%s — %s", "close": None, "description": None, "keys-hint": None}
 
 
 def translations(po_path):

@@ -74,6 +74,9 @@ export class GamePage {
         // caption and close box stay readable and large enough to tap on a phone.
         const view = element('div', 'view');
         const client = element('div', 'client');
+        // The way into the game from the page's own controls (Shift+Tab from the bar): from there on the
+        // game moves the focus.
+        client.tabIndex = 0;
         client.style.width = width + 'px';
         client.style.height = height + 'px';
         view.append(client);
@@ -333,7 +336,8 @@ export class GamePage {
 
     // Escape closes the innermost box, as the desktop's does; a box's own buttons take their keys as
     // buttons do. Otherwise the game's keys go to the window with focus, unless the page's own
-    // controls outside the game have it.
+    // controls outside the game have it. Tab goes round the game's window, so Escape is the way out
+    // of it to the page's controls (the hint at the top of the page says so).
     keyDown(event) {
         if (this.boxes.length) {
             if (event.key === 'Escape') {
@@ -345,6 +349,15 @@ export class GamePage {
         const key = gameKey(event);
         const active = document.activeElement;
         const inGame = !active || active === document.body || active.closest('.client');
+        if (inGame && event.key === 'Escape' && !(event.ctrlKey || event.altKey || event.metaKey)) {
+            const first = [...document.querySelectorAll('#bar a, #bar input, #bar button')]
+                              .find((e) => e.checkVisibility());
+            if (first) {
+                event.preventDefault();
+                first.focus();
+            }
+            return;
+        }
         if (!key || !inGame)
             return;
         const frame = active?.closest('.window') ??
@@ -503,6 +516,7 @@ function titleBar(caption) {
     const close = element('button', 'close');
     close.type = 'button';
     close.title = words('close');
+    close.tabIndex = -1; // out of Tab's way: the game's keys go round its windows
     close.textContent = '×';
     bar.append(text, close);
     return bar;
