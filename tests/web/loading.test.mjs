@@ -51,7 +51,7 @@ describe('the title before the program', () => {
             test(`the poster, on ${view.name}, in ${language}, is the program's title to the pixel, in the same place`, async () => {
                 const context = await run.browser.newContext({...view.options, serviceWorkers: 'block'});
                 const page = await context.newPage();
-                const release = await holdBack(page, /\/rinne-rescue\.wasm$/);
+                const release = await holdBack(page, /\/rinne-rescue\.\w+\.wasm$/);
                 await page.goto(run.server.url + `?seed=3&lang=${language}`, {waitUntil: 'commit'});
                 await waitForScreen(page, 'maintitle');
                 await page.evaluate(() => document.fonts.load('12px "Rinne Gothic Title"', 'リ'));
@@ -88,7 +88,7 @@ describe('the title before the program', () => {
     }
 
     test('a press on the poster, before the program has come, reaches the program', async () => {
-        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
+        const {page, release} = await openHolding(/\/rinne-rescue\.\w+\.wasm$/);
         await clickControl(page, 'maintitle', 'Command1');
         release();
         await waitForScreen(page, 'mesarea1');
@@ -96,7 +96,7 @@ describe('the title before the program', () => {
     });
 
     test('a recording chosen before the program has come is played, and the save link stays put', async () => {
-        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
+        const {page, release} = await openHolding(/\/rinne-rescue\.\w+\.wasm$/);
         const downloads = [];
         page.on('download', (download) => downloads.push(download.suggestedFilename()));
         await page.locator('#save').click();

@@ -10,7 +10,7 @@ import {mkdtemp, readdir, readFile, rm, writeFile, cp} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {createRequire} from 'node:module';
-import {browserOptions, japaneseBrowser} from '../../tests/web/support.mjs';
+import {browserOptions, builtPage, japaneseBrowser} from '../../tests/web/support.mjs';
 import {serveCompressed} from './gzip_server.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
@@ -18,8 +18,6 @@ const {chromium} = createRequire(new URL('../../tests/web/package.json', import.
 const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
 const loads = Number(process.argv[3] ?? 7);
 const slowLink = {offline: false, latency: 40, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024};
-
-const serve = serveCompressed;
 
 // The bare page: the title the game page draws first (its poster in the page's own language, as its
 // build drew it), in the game's face with the page's style, and no script at all.
@@ -29,11 +27,13 @@ async function writeBarePage(dir) {
     const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
         .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
     const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
+    // The whole face by the name the build gave it.
+    const face = builtPage(from).files.face;
     await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>bare</title>
-<link rel="preload" href="fonts/rinne-gothic.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>
 <style>
-${style}
+${style.replace('fonts/rinne-gothic.woff2', face)}
 </style></head>
 <body><div id="desk">${poster}</div></body></html>
 `);
@@ -93,7 +93,7 @@ async function load(url, link) {
                 .map((entry) => ({url: entry.name, end: entry.responseEnd, size: entry.transferSize})),
         }));
         const onPage = (time) => (asked.wallTime + time - asked.timestamp) * 1000 - measured.origin;
-        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
+        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.\w+\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
         return {
             ...measured,
             bytes: arrivals.filter((piece) => onPage(piece.time) <= measured.title).reduce((sum, piece) => sum + piece.bytes, 0),
@@ -106,8 +106,8 @@ async function load(url, link) {
 
 const bareDir = await mkdtemp(join(tmpdir(), 'rinne-bare-'));
 await writeBarePage(bareDir);
-const game = await serve(pageDir);
-const bare = await serve(bareDir);
+const game = await serveCompressed(pageDir);
+const bare = await serveCompressed(bareDir);
 const gameUrl = game.url + '?seed=3';
 
 const runs = {game: [], bare: []};

@@ -60,6 +60,7 @@ start(null, poster, keptRun()).then(() => {
         if (event.data === 'pictures-kept')
             window.rinnePicturesKept = true;
     });
+    navigator.serviceWorker.startMessages();
     const keepPictures = () => navigator.serviceWorker.ready.then((registration) => {
         registration.active?.postMessage({keepPictures: viewPictureFiles()});
     });
