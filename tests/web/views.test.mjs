@@ -123,8 +123,9 @@ describe('later', () => {
             assert.deepEqual(picturesAsked(server).filter((path) => path.includes('@2x')), []);
             const before = server.asked.length;
             const devtools = await context.newCDPSession(page);
+            // Zoomed to 200 %: half the view's CSS pixels, two device pixels each.
             await devtools.send('Emulation.setDeviceMetricsOverride',
-                                {width: 1024, height: 768, deviceScaleFactor: 2, mobile: false});
+                                {width: 512, height: 384, deviceScaleFactor: 2, mobile: false});
             const tile = control(page, 'ninepazzle', 'puzmove(0)').locator('img');
             await page.waitForFunction((img) => /@2x\./.test(img.src) && img.complete && img.naturalWidth > 0,
                                        await tile.elementHandle());

@@ -44,9 +44,7 @@ export function namePicturesMissing(desk) {
         img.style.visibility = 'hidden';
         img.addEventListener('load', () => (img.style.visibility = ''), {once: true});
         const file = img.currentSrc || img.src;
-        reloadForNewBuild(file).then((reloading) => {
-            if (!reloading)
-                fileMissing(decodeURI(new URL(file).pathname.split('/').slice(-2).join('/')));
-        });
+        fileMissing(decodeURI(new URL(file).pathname.split('/').slice(-2).join('/')));
+        reloadForNewBuild(file);
     }, true);
 }

@@ -29,16 +29,22 @@ export function onDensityChange(callback) {
     changed.push(callback);
 }
 
-(function watchDensity() {
+function densityChanged() {
+    const now = devicePixelRatio > 1 ? 2 : 1;
+    if (now === density)
+        return;
+    density = now;
+    for (const img of document.querySelectorAll('img[data-picture]'))
+        img.src = pictureFile(img.dataset.picture);
+    for (const callback of changed)
+        callback();
+}
+
+// A zoom resizes the view as well; a window dragged to a denser screen only changes the resolution.
+addEventListener('resize', densityChanged);
+(function watchResolution() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-        const now = devicePixelRatio > 1 ? 2 : 1;
-        if (now !== density) {
-            density = now;
-            for (const img of document.querySelectorAll('img[data-picture]'))
-                img.src = pictureFile(img.dataset.picture);
-            for (const callback of changed)
-                callback();
-        }
-        watchDensity();
+        densityChanged();
+        watchResolution();
     }, {once: true});
 })();
