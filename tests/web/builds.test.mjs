@@ -83,6 +83,10 @@ describe('two builds in turn, every answer cached for ten minutes', () => {
             await page.close();
             assert.deepEqual(seen.map((build) => build.page), ['first', 'first', 'second']);
             assert.deepEqual(seen.map((build) => build.program), ['first', 'first', 'second']);
+            // A name is its contents: the new build fetched what changed, the rest carried over.
+            const fetched = server.asked.map((request) => request.path);
+            assert.deepEqual(fetched.filter((path) => /^\/pictures\/|\.(wasm|woff2)$/.test(path)), []);
+            assert.ok(fetched.some((path) => /^\/rinne-rescue\.\w+\.js$/.test(path)), fetched.join(' '));
         } finally {
             await context.close();
             await browser.close();
