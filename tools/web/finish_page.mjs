@@ -5,12 +5,12 @@
 // older build go from the folder. Every file of the page's source folder is in the page, one way or another:
 //   index.html  the source's, with page.css, the page's modules (main.js and what it imports, bundled by
 //               esbuild), the page's words in each language (page_words.json beside PAGE_DIR, made from
-//               the catalogue; those of its original language in place too) and the program's size
-//               written in, and the posters: the program's first
+//               the catalogue; those of its original language in place too), the program's size, the
+//               names of what it loads and the pictures' table written in, and the posters: the program's first
 //               window as it first draws it, in each language, drawn by the page itself in headless
 //               Chromium and saved as markup, so that the page paints it with nothing but index.html and
 //               the poster's face, and the program's first window takes it over where it stands
-//   fonts/rinne-gothic-title.woff2
+//   fonts/rinne-gothic-title.<digest>.woff2
 //               the face cut down to the posters' and the bar's words (SUBSET_FONT cuts FONT): a quarter
 //               of the whole face, so that the poster paints before the rest arrives
 //   sw.js       the source's, with the files a visit keeps at once and a version made from their
