@@ -11,7 +11,7 @@
 // nothing on the screen changes hands; a press on the poster meanwhile waits in the queue for it.
 import {Loop} from './loop.js';
 import {placeWindow, scaleInto, windowParts} from './place_window.js';
-import {pictureFile} from './pictures.js';
+import {showPicture} from './pictures.js';
 import {words} from './words.js';
 
 export class GamePage {
@@ -248,6 +248,7 @@ export class GamePage {
         const img = c.element.firstChild;
         if (!picture) {
             img.removeAttribute('src');
+            img.removeAttribute('srcset');
             delete img.dataset.picture;
             img.hidden = true;
             return;
@@ -255,8 +256,7 @@ export class GamePage {
         img.hidden = false;
         img.width = pictureWidth;
         img.height = pictureHeight;
-        img.dataset.picture = picture;
-        img.src = pictureFile(picture);
+        showPicture(img, picture);
     }
 
     // The ends are pixels from the box's corner; the stroke runs through the pixels' centres.

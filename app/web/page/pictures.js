@@ -17,6 +17,15 @@ export function pictureFile(picture) {
     return `pictures/${picture}${file === files[1] ? '@2x' : ''}.${file}`;
 }
 
+// An img shows `picture` at the view's density: its one file, said to be of that density, so that the
+// browser counts a 2x file's pixels as half as many (its natural size is the picture's).
+export function showPicture(img, picture) {
+    const file = pictureFile(picture);
+    img.dataset.picture = picture;
+    img.srcset = `${file} ${density}x`;
+    img.src = file;
+}
+
 // Every picture of the game as this view shows it: at its density, and the language's own in place of
 // the original where the language has one. What the page asks the offline worker to keep.
 export function viewPictureFiles() {
@@ -35,7 +44,7 @@ function densityChanged() {
         return;
     density = now;
     for (const img of document.querySelectorAll('img[data-picture]'))
-        img.src = pictureFile(img.dataset.picture);
+        showPicture(img, img.dataset.picture);
     for (const callback of changed)
         callback();
 }
