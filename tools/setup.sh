@@ -25,9 +25,9 @@ packages=(
     at-spi2-core python3-pyatspi dbus
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
-    # The web page: the compiler, the font cutter (WOFF2 needs brotli), the bundler of its modules, and the
-    # browser its build draws its posters in and its tests play in.
-    emscripten python3-fonttools python3-brotli esbuild chromium
+    # The web page: the compiler, the font cutter (WOFF2 needs brotli), the bundler of its modules, the
+    # browser its build draws its posters in and its tests play in, and the pictures made lossless WebP.
+    emscripten python3-fonttools python3-brotli esbuild chromium webp
 )
 # Node.js drives the browser tests: the machine's own where it has one (Debian's is older than the
 # driver needs), Debian's otherwise.

@@ -6,7 +6,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
-import {caption, clickControl, control, ended, forgetKeptRun, open, pageWord, toWarpZone, useBrowser, visibleScreens,
+import {builtPage, caption, clickControl, control, ended, forgetKeptRun, open, pageWord, toWarpZone, useBrowser, visibleScreens,
         waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
@@ -51,7 +51,7 @@ describe('the title before the program', () => {
             test(`the poster, on ${view.name}, in ${language}, is the program's title to the pixel, in the same place`, async () => {
                 const context = await run.browser.newContext({...view.options, serviceWorkers: 'block'});
                 const page = await context.newPage();
-                const release = await holdBack(page, /\/rinne-rescue\.wasm$/);
+                const release = await holdBack(page, /\/rinne-rescue\.\w+\.wasm$/);
                 await page.goto(run.server.url + `?seed=3&lang=${language}`, {waitUntil: 'commit'});
                 await waitForScreen(page, 'maintitle');
                 await page.evaluate(() => document.fonts.load('12px "Rinne Gothic Title"', 'リ'));
@@ -88,7 +88,7 @@ describe('the title before the program', () => {
     }
 
     test('a press on the poster, before the program has come, reaches the program', async () => {
-        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
+        const {page, release} = await openHolding(/\/rinne-rescue\.\w+\.wasm$/);
         await clickControl(page, 'maintitle', 'Command1');
         release();
         await waitForScreen(page, 'mesarea1');
@@ -96,7 +96,7 @@ describe('the title before the program', () => {
     });
 
     test('a recording chosen before the program has come is played, and the save link stays put', async () => {
-        const {page, release} = await openHolding(/\/rinne-rescue\.wasm$/);
+        const {page, release} = await openHolding(/\/rinne-rescue\.\w+\.wasm$/);
         const downloads = [];
         page.on('download', (download) => downloads.push(download.suggestedFilename()));
         await page.locator('#save').click();
@@ -115,11 +115,11 @@ describe('the title before the program', () => {
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const asked = [];
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
-        const release = await holdBack(page, /\/fonts\/rinne-gothic-title\.woff2$/);
+        const release = await holdBack(page, /\/fonts\/rinne-gothic-title\.\w+\.woff2$/);
         await page.goto(run.server.url + '?seed=3', {waitUntil: 'domcontentloaded'});
         await waitForScreen(page, 'maintitle');
         // Nothing but the title's own: nothing may share the link with it.
-        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic\.woff2$/.test(path)), []);
+        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic\.\w+\.woff2$/.test(path)), []);
         release();
         await page.waitForFunction(() => window.rinne?.module);
         await waitForScreen(page, 'maintitle');
@@ -129,7 +129,7 @@ describe('the title before the program', () => {
     test('without its own face the title comes in the whole face, and the game starts', async () => {
         const page = await run.context.newPage();
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
-        await page.route(/\/fonts\/rinne-gothic-title\.woff2$/, (route) => route.abort('connectionfailed'));
+        await page.route(/\/fonts\/rinne-gothic-title\.\w+\.woff2$/, (route) => route.abort('connectionfailed'));
         await page.goto(run.server.url + '?seed=3');
         await page.waitForFunction(() => window.rinne?.module);
         await clickControl(page, 'maintitle', 'Command1');
@@ -169,15 +169,16 @@ describe('while the program arrives', () => {
         await toWarpZone(page);
         // The warp zone leads to every game: the puzzle's pictures come before its button is pressed.
         await page.waitForFunction(() => performance.getEntriesByType('resource')
-            .some((entry) => entry.name.endsWith('/pictures/ninepazzle_Image3.gif')));
-        assert.ok(fetched.has('/pictures/ninepazzle_Image3.gif'), [...fetched].join(' '));
+            .some((entry) => /\/pictures\/ninepazzle_Image3\.\w+\.webp$/.test(entry.name)));
+        assert.ok([...fetched].some((path) => /^\/pictures\/ninepazzle_Image3\.\w+\.webp$/.test(path)),
+                  [...fetched].join(' '));
         assert.ok(![...fetched].some((path) => path.includes('@2x')), 'a 1x screen fetches the 1x pictures');
         await page.close();
     });
 });
 
 describe('a file that does not arrive', () => {
-    const files = ['fonts/rinne-gothic.woff2', 'rinne-rescue.js', 'rinne-rescue.wasm'];
+    const files = Object.values(builtPage().files);
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
             const page = await run.context.newPage();
@@ -206,7 +207,7 @@ describe('a file that does not arrive', () => {
         await page.waitForFunction(() => [...document.querySelectorAll('.window:not([hidden]) img[src]')]
             .every((img) => img.complete));
         const line = await noticeLine(page);
-        const picture = line.match(/^pictures\/\S+\.gif/)?.[0];
+        const picture = line.match(/^pictures\/\S+\.webp/)?.[0];
         assert.equal(line, pageWord('ja', 'could-not-load', {file: picture}));
         assert.ok(await page.locator('#reload').isVisible());
         assert.ok(await control(page, 'ninepazzle', 'Image3').isVisible());

@@ -138,7 +138,7 @@ async function play(page, screen, step) {
         if ('caption' in step)
             return e.textContent === step.caption;
         if ('picture' in step)
-            return (/pictures\/(.*)\.gif$/.exec(e.querySelector('img').getAttribute('src') ?? '')?.[1] ?? '') === step.picture;
+            return (e.querySelector('img').dataset.picture ?? '') === step.picture;
         return !e.hidden === step.shown;
     }, [screen, name, step]);
     for (const end = Date.now() + 20000; !(await holds());) {
@@ -201,7 +201,7 @@ describe('screens other than the desktop\'s', () => {
         const tile = control(page, 'ninepazzle', 'puzmove(0)').locator('img');
         await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await tile.elementHandle());
         const shown = await tile.evaluate((img) => ({src: img.currentSrc, natural: img.naturalWidth, width: img.width}));
-        assert.match(shown.src, /sozai_puznum_\d@2x\.gif$/);
+        assert.match(shown.src, /sozai_puznum_\d@2x\.\w+\.webp$/);
         // A 2x picture counts half its pixels in each direction: the same size as the 1x one.
         assert.equal(shown.natural, shown.width);
         await dense.close();

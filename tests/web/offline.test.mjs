@@ -25,6 +25,7 @@ before(async () => {
     await cp(pageDir, served, {recursive: true});
     // What the page is finished with beside its folder, for the rebuild below.
     await cp(join(dirname(pageDir), 'page_words.json'), join(scratch, 'page_words.json'));
+    await cp(join(dirname(pageDir), 'page-parts'), join(scratch, 'page-parts'), {recursive: true});
 });
 after(async () => {
     await rm(scratch, {recursive: true, force: true});
@@ -74,12 +75,14 @@ async function withServer(body) {
     }
 }
 
-// What the page keeps: the names of its caches, once its worker has kept every file.
+// What the page keeps: the names of its caches, once its worker has kept every file and the pictures
+// of the page's view.
 async function keptOnceReady(page) {
     await waitForScreen(page, 'maintitle');
     await page.evaluate(() => Promise.race([navigator.serviceWorker.ready, new Promise((resolve, reject) => {
         setTimeout(() => reject(new Error('no offline worker is ready after 60 s')), 60000);
     })]));
+    await page.waitForFunction(() => window.rinnePicturesKept, null, {timeout: 60000});
     return page.evaluate(() => caches.keys());
 }
 
@@ -136,7 +139,7 @@ describe('installed and offline', () => {
     test('a new build: the visit that finds it plays the kept one and offers it, the next visit starts on it, ' +
          'and an accepted offer takes it at once', async () => {
         const newBuild = async (mark) => {
-            await appendFile(join(served, 'rinne-rescue.js'), `\nwindow.rinneBuildMark = '${mark}';\n`);
+            await appendFile(join(scratch, 'page-parts', 'rinne-rescue.js'), `\nwindow.rinneBuildMark = '${mark}';\n`);
             await promisify(execFile)('node', [finishPage, sourceDir, served]);
         };
         const offered = (page) => page.locator('#new-build').waitFor({state: 'visible', timeout: 60000});

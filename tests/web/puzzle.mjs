@@ -8,7 +8,7 @@ export async function puzzleBoard(page) {
     const cells = [];
     for (let i = 0; i < 9; ++i) {
         const src = await control(page, 'ninepazzle', `puzmove(${i})`).locator('img').getAttribute('src');
-        const tile = src && /sozai_puznum_(\d)\.gif$/.exec(src);
+        const tile = src && /sozai_puznum_(\d)(?:@2x)?\.\w+\.webp$/.exec(src);
         cells.push(tile ? Number(tile[1]) + 1 : 0);
     }
     return cells;

@@ -16,19 +16,24 @@ export const pageDir = process.env.RINNE_WEB_PAGE ?? new URL('../../build-web/pa
 export const contentTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
     '.gif': 'image/gif', '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-    '.txt': 'text/plain; charset=utf-8',
+    '.txt': 'text/plain; charset=utf-8', '.webp': 'image/webp',
 };
 
 // A plain static server, as any host would be: files as they are, nothing else. A port of 0 is any free
 // one; a server started again on its port keeps the page's origin (what the browser keeps is per origin).
-export async function serve(dir = pageDir, port = 0) {
+// `headers` go with every answer (a host's Cache-Control); `asked` lists every request's method and
+// path as it comes.
+export async function serve(dir = pageDir, port = 0, {headers = {}} = {}) {
+    const asked = [];
     const server = createServer(async (request, response) => {
         let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        asked.push({method: request.method, path});
         if (path.endsWith('/'))
             path += 'index.html';
         try {
             const body = await readFile(join(dir, path));
-            response.writeHead(200, {'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream'});
+            response.writeHead(200, {'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream',
+                                     ...headers});
             response.end(body);
         } catch {
             response.writeHead(404);
@@ -37,7 +42,7 @@ export async function serve(dir = pageDir, port = 0) {
     });
     await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
     return {
-        url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port,
+        url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, asked,
         close: () => new Promise((resolve) => {
             server.close(resolve);
             server.closeAllConnections();
@@ -59,6 +64,13 @@ export function pageWord(language, key, values = {}) {
 }
 
 export const japaneseBrowser = {locale: 'ja-JP'};
+
+// What the page's build wrote into index.html for its code (finish_page.mjs): the names of the files
+// it loads, the pictures' table.
+export function builtPage(dir = pageDir) {
+    const index = readFileSync(join(dir, 'index.html'), 'utf8');
+    return JSON.parse(/<script type="application\/json" id="build">(.*?)<\/script>/s.exec(index)[1]);
+}
 
 export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {
     const browser = await chromium.launch(browserOptions);

@@ -6,47 +6,18 @@
 //   slow link   at 40 kB/s: the first words on the screen, the title painted, the game ready to play
 // Run by hand: node tools/bench/web_load.mjs [PAGE_DIR] [LOADS]   (default build-web/page, 7); the bare
 // page's title is the one recorded in build-web/page (RINNE_TITLE_FROM=DIR for another build's).
-import {createServer} from 'node:http';
 import {mkdtemp, readdir, readFile, rm, writeFile, cp} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
-import {extname, join, normalize} from 'node:path';
+import {join} from 'node:path';
 import {createRequire} from 'node:module';
-import {gzipSync} from 'node:zlib';
-import {browserOptions, contentTypes, japaneseBrowser} from '../../tests/web/support.mjs';
+import {browserOptions, builtPage, japaneseBrowser} from '../../tests/web/support.mjs';
+import {serveCompressed} from './gzip_server.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
 
 const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
 const loads = Number(process.argv[3] ?? 7);
 const slowLink = {offline: false, latency: 40, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024};
-
-const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
-
-// A static host that sends text and the program gzip-compressed, each file compressed once.
-async function serve(dir) {
-    const bodies = new Map();
-    const server = createServer(async (request, response) => {
-        let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-        if (path.endsWith('/'))
-            path += 'index.html';
-        try {
-            if (!bodies.has(path)) {
-                const raw = await readFile(join(dir, path));
-                bodies.set(path, compressible.has(extname(path)) ? {body: gzipSync(raw, {level: 9}), gzip: true}
-                                                                 : {body: raw, gzip: false});
-            }
-            const {body, gzip} = bodies.get(path);
-            response.writeHead(200, {'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream',
-                                     'Content-Length': body.length, ...(gzip ? {'Content-Encoding': 'gzip'} : {})});
-            response.end(body);
-        } catch {
-            response.writeHead(404);
-            response.end();
-        }
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
-}
 
 // The bare page: the title the game page draws first (its poster in the page's own language, as its
 // build drew it), in the game's face with the page's style, and no script at all.
@@ -56,11 +27,13 @@ async function writeBarePage(dir) {
     const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
         .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
     const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
+    // The whole face by the name the build gave it.
+    const face = builtPage(from).files.face;
     await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>bare</title>
-<link rel="preload" href="fonts/rinne-gothic.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>
 <style>
-${style}
+${style.replace('fonts/rinne-gothic.woff2', face)}
 </style></head>
 <body><div id="desk">${poster}</div></body></html>
 `);
@@ -120,7 +93,7 @@ async function load(url, link) {
                 .map((entry) => ({url: entry.name, end: entry.responseEnd, size: entry.transferSize})),
         }));
         const onPage = (time) => (asked.wallTime + time - asked.timestamp) * 1000 - measured.origin;
-        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
+        const titleFiles = measured.files.filter((file) => !/rinne-rescue\.\w+\.(wasm|js)$/.test(file.url) && file.end <= measured.title);
         return {
             ...measured,
             bytes: arrivals.filter((piece) => onPage(piece.time) <= measured.title).reduce((sum, piece) => sum + piece.bytes, 0),
@@ -133,8 +106,8 @@ async function load(url, link) {
 
 const bareDir = await mkdtemp(join(tmpdir(), 'rinne-bare-'));
 await writeBarePage(bareDir);
-const game = await serve(pageDir);
-const bare = await serve(bareDir);
+const game = await serveCompressed(pageDir);
+const bare = await serveCompressed(bareDir);
 const gameUrl = game.url + '?seed=3';
 
 const runs = {game: [], bare: []};

@@ -11,6 +11,7 @@
 // nothing on the screen changes hands; a press on the poster meanwhile waits in the queue for it.
 import {Loop} from './loop.js';
 import {placeWindow, scaleInto, windowParts} from './place_window.js';
+import {showPicture} from './pictures.js';
 import {words} from './words.js';
 
 export class GamePage {
@@ -251,14 +252,14 @@ export class GamePage {
         if (!picture) {
             img.removeAttribute('src');
             img.removeAttribute('srcset');
+            delete img.dataset.picture;
             img.hidden = true;
             return;
         }
         img.hidden = false;
         img.width = pictureWidth;
         img.height = pictureHeight;
-        img.src = `pictures/${picture}.gif`;
-        img.srcset = `pictures/${picture}.gif 1x, pictures/${picture}@2x.gif 2x`;
+        showPicture(img, picture);
     }
 
     // The ends are pixels from the box's corner; the stroke runs through the pixels' centres.

@@ -5,6 +5,7 @@
 import {namePicturesMissing, onStartAgain} from './notice.js';
 import {forgetRun, keptRun} from './kept_run.js';
 import {offerNewBuilds} from './new_build.js';
+import {onDensityChange, viewPictureFiles} from './pictures.js';
 import {current, runFile, start} from './run.js';
 import {language, showWords} from './words.js';
 
@@ -48,7 +49,21 @@ onStartAgain(() => start(null));
 document.getElementById('new-game').addEventListener('click', () => forgetRun().then(() => start(null)));
 
 start(null, poster, keptRun()).then(() => {
-    // Kept for a visit without the server once this one has run (sw.js).
-    if ('serviceWorker' in navigator && current.module)
-        navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
+    // Kept for a visit without the server once this one has run (sw.js): the page, the program and the
+    // faces at once, then the rest of this view's pictures, in the background. Never before the game is
+    // ready: on a slow link they would share its bytes.
+    if (!('serviceWorker' in navigator) || !current.module)
+        return;
+    navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
+    // What the tests and the benchmarks wait for: everything this view shows is kept.
+    navigator.serviceWorker.addEventListener('message', (event) => {
+        if (event.data === 'pictures-kept')
+            window.rinnePicturesKept = true;
+    });
+    navigator.serviceWorker.startMessages();
+    const keepPictures = () => navigator.serviceWorker.ready.then((registration) => {
+        registration.active?.postMessage({keepPictures: viewPictureFiles()});
+    });
+    keepPictures();
+    onDensityChange(keepPictures);
 });

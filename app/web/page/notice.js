@@ -1,5 +1,6 @@
 // The page's notice over the desk: the game has ended or stopped (with a way to start again), or one
 // of the page's files did not arrive (with a way to reload), never a blank or half-drawn page.
+import {reloadForNewBuild} from './program.js';
 import {words} from './words.js';
 
 const notice = document.getElementById('notice');
@@ -42,6 +43,8 @@ export function namePicturesMissing(desk) {
             return;
         img.style.visibility = 'hidden';
         img.addEventListener('load', () => (img.style.visibility = ''), {once: true});
-        fileMissing(decodeURI(new URL(img.currentSrc || img.src).pathname.split('/').slice(-2).join('/')));
+        const file = img.currentSrc || img.src;
+        fileMissing(decodeURI(new URL(file).pathname.split('/').slice(-2).join('/')));
+        reloadForNewBuild(file);
     }, true);
 }

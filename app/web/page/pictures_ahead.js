@@ -1,5 +1,6 @@
 // The pictures the next screens show at once, fetched while a screen is up, at the density the page's
 // own pictures take, so that a hand-over over a slow connection does not open on empty frames.
+import {pictureFile} from './pictures.js';
 
 let ahead = new Map();
 const fetched = new Set();
@@ -14,12 +15,12 @@ export function setPicturesAhead(table) {
 
 export function fetchPicturesAhead(screen) {
     for (const picture of ahead.get(screen) ?? []) {
-        if (fetched.has(picture))
+        const file = pictureFile(picture);
+        if (fetched.has(file))
             continue;
-        fetched.add(picture);
+        fetched.add(file);
         const img = new Image();
-        img.srcset = `pictures/${picture}.gif 1x, pictures/${picture}@2x.gif 2x`;
-        img.src = `pictures/${picture}.gif`;
-        img.onerror = () => fetched.delete(picture);
+        img.src = file;
+        img.onerror = () => fetched.delete(file);
     }
 }

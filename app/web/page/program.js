@@ -12,8 +12,27 @@ export class LoadFailure extends Error {
 }
 
 const loading = document.getElementById('loading');
-const programFile = 'rinne-rescue.wasm';
-const face = 'fonts/rinne-gothic.woff2';
+// Named by their contents (finish_page.mjs).
+const {program: programFile, startUp: startUpFile, face} = build.files;
+
+// A file this index.html names that the host no longer has: the index.html came from a cache, and a
+// newer build has taken its build's place. The page reloads once, for the newer index.html (a reload
+// asks the host again for the page itself, whatever the cache held). Resolves to true when it does.
+export async function reloadForNewBuild(file) {
+    const asked = await fetch(file, {method: 'HEAD', cache: 'no-store'}).catch(() => null);
+    if (asked?.status !== 404 && asked?.status !== 410)
+        return false;
+    const reloaded = 'rinne-reloaded-for-build';
+    try {
+        if (sessionStorage.getItem(reloaded) === build.id)
+            return false;
+        sessionStorage.setItem(reloaded, build.id);
+    } catch {
+        return false; // no way to know it reloaded already: the notice says what is missing
+    }
+    location.reload();
+    return true;
+}
 
 // The poster painted with its own small face (or without it, when it could not come). A page opened
 // behind other tabs paints nothing yet: it need not wait for a frame.
@@ -63,7 +82,7 @@ export const program = posterPainted.then(() => Promise.all([
     download(programFile).then((bytes) => WebAssembly.compile(bytes).catch(() => {
         throw new LoadFailure(programFile);
     })),
-    loadStartUp('rinne-rescue.js'),
+    loadStartUp(startUpFile),
     // The game's windows wait for the whole face, as the poster waited for its own.
     document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
         throw new LoadFailure(face);

@@ -6,7 +6,7 @@ import {GamePage} from './game_page.js';
 import {RunKeeper, mayKeepRuns} from './kept_run.js';
 import {fileMissing, hideNotice, showNotice} from './notice.js';
 import {fetchPicturesAhead, setPicturesAhead} from './pictures_ahead.js';
-import {program} from './program.js';
+import {program, reloadForNewBuild} from './program.js';
 import {language, words} from './words.js';
 
 export const runFile = '/run.txt';
@@ -109,6 +109,8 @@ export async function start(recording, poster = null, kept = null) {
     try {
         ({compiled, createRinne} = await program);
     } catch (failure) {
+        if (await reloadForNewBuild(failure.file))
+            return;
         page.clear();
         fileMissing(failure.file);
         return;
