@@ -120,6 +120,9 @@ describe('later', () => {
             await forgetKeptRun(page, server);
             await page.goto(server.url + '?seed=3&speed=4');
             await warpTo(page, 'warpbutton3', 'ninepazzle');
+            // Every tile drawn at 1x first: one still on its way would be asked for after the zoom began.
+            await control(page, 'ninepazzle', 'puzmove(8)').waitFor();
+            await page.waitForFunction(() => [...document.images].every((img) => !img.src || img.complete));
             assert.deepEqual(picturesAsked(server).filter((path) => path.includes('@2x')), []);
             const before = server.asked.length;
             const devtools = await context.newCDPSession(page);
