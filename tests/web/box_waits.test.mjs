@@ -42,8 +42,11 @@ describe('a box waits inside the handler that opened it', () => {
             const before = await backOf(page);
             await openBox(page);
             await page.locator('.box').waitFor();
-            // The clock and the page run on meanwhile, the rest of the handler does not.
+            // The clock and the page run on meanwhile, the rest of the handler does not. A program that
+            // could not put its way to the box aside has stopped by now.
             await page.waitForTimeout(300);
+            assert.deepEqual({errors: page.errors, ended: await page.evaluate(() => window.rinneEnded ?? null)},
+                             {errors: [], ended: null});
             assert.equal(await backOf(page), before, 'the window keeps its colour while the box is open');
             await closeBox(page);
             await page.locator('.box').waitFor({state: 'detached', timeout: 3000});
