@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 
 namespace rinne {
@@ -24,12 +24,12 @@ std::string clockText(std::int64_t ms)
 
 std::optional<rt::Recording> loadRecording(const char* path)
 {
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path, "rb"), std::fclose);
     if (!in) {
         rt::printError("cannot read %s: %s", path, std::strerror(errno));
         return {};
     }
-    auto parsed = rt::parseRecording(in, rt::vocabularyOf(gameScreens()));
+    auto parsed = rt::parseRecording(in.get(), rt::vocabularyOf(gameScreens()));
     if (const auto* error = std::get_if<rt::RecordingError>(&parsed)) {
         rt::printError("%s: line %d: %s", path, error->line, error->reason.c_str());
         return {};

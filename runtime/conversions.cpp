@@ -3,10 +3,11 @@
 #include "runtime/check.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <locale>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -50,13 +51,18 @@ bool parseDecimal(std::string_view text, double& value)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 #else
-    // The browser build's standard library reads no floating value with from_chars; a stream in the
-    // classic locale reads the same texts.
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    double read = 0;
-    in >> std::noskipws >> read;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof())
+    // The browser build's standard library reads no floating value with from_chars. C's strtod reads the
+    // same texts there (its locale is always C) but for a hexadecimal one, which from_chars leaves at
+    // its "0"; out of range is no number for either. Not a stream: C++ streams bring every facet of
+    // every locale along, a seventh of the browser's program.
+    const std::string whole(text);
+    const std::size_t digits = whole.front() == '-' ? 1 : 0;
+    if (whole.size() > digits + 1 && whole[digits] == '0' && (whole[digits + 1] == 'x' || whole[digits + 1] == 'X'))
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(whole.c_str(), &end);
+    if (end != whole.c_str() + whole.size() || errno == ERANGE)
         return false;
     value = read;
     return true;

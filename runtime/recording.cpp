@@ -90,12 +90,13 @@ private:
 
 enum class LineRead { Line, End, TooLong, Unterminated };
 
-// Reads at most `maxBytes` before giving up, so a file of one endless line costs nothing.
-LineRead readLine(std::istream& in, std::string& line, std::size_t maxBytes)
+// Reads at most `maxBytes` before giving up, so a file of one endless line costs nothing. `next` gives
+// the next byte, or EOF at the end.
+template <class NextByte> LineRead readLine(NextByte& next, std::string& line, std::size_t maxBytes)
 {
     line.clear();
     for (;;) {
-        const int c = in.get();
+        const int c = next();
         if (c == std::char_traits<char>::eof())
             return line.empty() ? LineRead::End : LineRead::Unterminated;
         if (c == '\n')
@@ -124,11 +125,11 @@ public:
     {
     }
 
-    std::variant<Recording, RecordingError> parse(std::istream& in)
+    template <class NextByte> std::variant<Recording, RecordingError> parse(NextByte next)
     {
         std::string line;
         for (m_line = 1;; ++m_line) {
-            const LineRead read = readLine(in, line, m_limits.lineBytes);
+            const LineRead read = readLine(next, line, m_limits.lineBytes);
             if (read != LineRead::End && m_line > m_limits.lines)
                 return error("the recording has more than " + std::to_string(m_limits.lines) + " lines");
             switch (read) {
@@ -346,7 +347,13 @@ ScreenVocabulary vocabularyOf(const std::vector<ScreenEntry>& screens)
 std::variant<Recording, RecordingError> parseRecording(std::istream& in, const ScreenVocabulary& vocabulary,
                                                        const RecordingLimits& limits)
 {
-    return Parser(vocabulary, limits).parse(in);
+    return Parser(vocabulary, limits).parse([&in] { return in.get(); });
+}
+
+std::variant<Recording, RecordingError> parseRecording(std::FILE* in, const ScreenVocabulary& vocabulary,
+                                                       const RecordingLimits& limits)
+{
+    return Parser(vocabulary, limits).parse([in] { return std::getc(in); });
 }
 
 } // namespace rt

@@ -22,6 +22,7 @@
 #include "runtime/screen_manager.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <istream>
 #include <map>
 #include <set>
@@ -61,6 +62,10 @@ using ScreenVocabulary = std::map<std::string, std::set<std::pair<std::string, i
 ScreenVocabulary vocabularyOf(const std::vector<ScreenEntry>& screens);
 
 std::variant<Recording, RecordingError> parseRecording(std::istream& in, const ScreenVocabulary& vocabulary,
+                                                       const RecordingLimits& limits = {});
+// The same from a file open for reading: what the programs load a recording with. The browser's program
+// links no C++ streams at all (their locales are a seventh of it), so loading goes through C's files.
+std::variant<Recording, RecordingError> parseRecording(std::FILE* in, const ScreenVocabulary& vocabulary,
                                                        const RecordingLimits& limits = {});
 
 } // namespace rt

@@ -109,7 +109,10 @@ rt::ReplayOutcome WebHost::replay(const rt::Recording& recording)
         m_replayOriginMs = m_replayMs = recording.events.msAt(0);
     m_originMs = emscripten_get_now();
     run();
-    return m_script->outcome();
+    const rt::ReplayOutcome outcome = m_script->outcome();
+    // The script lets go of the manager's journal as it goes: now, while the manager is still there.
+    m_script.reset();
+    return outcome;
 }
 
 rt::ReplayOutcome WebHost::resume(const rt::Recording& recording, rt::Journal& journal)
