@@ -7,12 +7,13 @@
 // Run by hand: node tools/bench/web_load.mjs [PAGE_DIR] [LOADS]   (default build-web/page, 7); the bare
 // page's title is the one recorded in build-web/page (RINNE_TITLE_FROM=DIR for another build's).
 import {createServer} from 'node:http';
-import {mkdtemp, readdir, readFile, rm, writeFile, cp} from 'node:fs/promises';
+import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {extname, join, normalize} from 'node:path';
 import {createRequire} from 'node:module';
 import {gzipSync} from 'node:zlib';
 import {browserOptions, contentTypes, japaneseBrowser} from '../../tests/web/support.mjs';
+import {writeBarePage} from './bare_page.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
 
@@ -46,25 +47,6 @@ async function serve(dir) {
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
-}
-
-// The bare page: the title the game page draws first (its poster in the page's own language, as its
-// build drew it), in the game's face with the page's style, and no script at all.
-async function writeBarePage(dir) {
-    const from = process.env.RINNE_TITLE_FROM ?? new URL('../../build-web/page', import.meta.url).pathname;
-    const index = await readFile(join(from, 'index.html'), 'utf8');
-    const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
-        .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
-    const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
-    await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
-<html lang="ja"><head><meta charset="utf-8"><title>bare</title>
-<link rel="preload" href="fonts/rinne-gothic.woff2" as="font" type="font/woff2" crossorigin>
-<style>
-${style}
-</style></head>
-<body><div id="desk">${poster}</div></body></html>
-`);
-    await cp(join(from, 'fonts'), join(dir, 'fonts'), {recursive: true});
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
