@@ -6,11 +6,11 @@
 //   first visit  the page opened, the title up (for the game page: its program running), 1.5 s, then
 //                10 s left alone: its processes' CPU (the scheduler's own count, every thread) and
 //                context switches
-//   later visit  the same in a new tab, from what the first visit kept (the worker's copy)
+//   later visit  the same in a new tab, the third visit, from what the first ones kept (the worker's copy)
 // Prints the median of the rounds per page and per process (browser, renderer, GPU, network, storage,
 // ...), the threads where the game page's time goes beyond the bare page's, and each second's mean (where
 // a one-off falls), and a "result" line.
-// Run by hand: node tools/bench/web_idle.mjs [PAGE_DIR] [ROUNDS]   (default build-web/page, 5)
+// Run by hand: node tools/bench/web_idle.mjs [PAGE_DIR[,PAGE_DIR...]] [ROUNDS]   (default build-web/page, 5)
 import {mkdtemp, readdir, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -18,7 +18,9 @@ import {launchOverPipe} from '../web/cdp_pipe.mjs';
 import {serve} from '../../tests/web/support.mjs';
 import {writeBarePage} from './bare_page.mjs';
 
-const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
+// Several builds (DIR,DIR): each round visits each in turn, so that they are held against the bare page
+// under the same load (this machine's is anything but steady).
+const pageDirs = (process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname).split(',');
 const rounds = Number(process.argv[3] ?? 5);
 const idleSeconds = 10;
 const settleMs = 1500;
@@ -128,6 +130,9 @@ async function round(browser, dir, query, game) {
         const firstVisit = await idleFor(idleSeconds);
         const woke = game ? await first.evaluate('window.rinne.page.loopWakeups') - wakeups : 0;
         await first.close();
+        // A visit between: the first visit's files came from the network, the later ones' from the
+        // worker's copy, which the browser fills in as it serves them (the program's compiled code).
+        await (await openSettled(browser, server.url + query, game)).close();
         const later = await openSettled(browser, server.url + query, game);
         const laterVisit = await idleFor(idleSeconds);
         await later.close();
@@ -142,16 +147,16 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const total = (list, field) => list.reduce((sum, t) => sum + t[field], 0);
 const byKind = (list, kind, field) => total(list.filter((t) => t.kind === kind), field);
 
-function report(visit, runs) {
+function report(visit, runs, game = 'game') {
     const kinds = [...new Set(Object.values(runs).flatMap((rs) => rs.flatMap((r) => r[visit].map((t) => t.kind))))].sort();
     const figure = (page, pick) => median(runs[page].map((r) => pick(r[visit])));
-    console.log(`${visit === 'firstVisit' ? 'first visit' : 'later visit'}: ${idleSeconds} s of the title left ` +
-                `alone, median of ${rounds} rounds`);
+    console.log(`${game}, ${visit === 'firstVisit' ? 'first visit' : 'later visit'}: ${idleSeconds} s of the title ` +
+                `left alone, median of ${rounds} rounds`);
     const row = (label, pick) => {
-        const bare = figure('bare', pick), game = figure('game', pick);
-        console.log(`  ${label.padEnd(22)} game ${game.toFixed(1).padStart(7)}   bare ${bare.toFixed(1).padStart(7)}` +
-                    (bare >= 0.05 ? `   ${(game / bare).toFixed(2)} x` : ''));
-        return {game, bare};
+        const bare = figure('bare', pick), page = figure(game, pick);
+        console.log(`  ${label.padEnd(22)} game ${page.toFixed(1).padStart(7)}   bare ${bare.toFixed(1).padStart(7)}` +
+                    (bare >= 0.05 ? `   ${(page / bare).toFixed(2)} x` : ''));
+        return {game: page, bare};
     };
     const cpu = row('all processes, ms', (list) => total(list, 'ms'));
     const switches = row('context switches', (list) => total(list, 'switches'));
@@ -168,14 +173,14 @@ function report(visit, runs) {
         }
         return sums;
     };
-    const game = threadTimes('game'), bare = threadTimes('bare');
-    const beyond = [...game].map(([key, ms]) => [key, ms - (bare.get(key) ?? 0), ms])
+    const bare = threadTimes('bare');
+    const beyond = [...threadTimes(game)].map(([key, ms]) => [key, ms - (bare.get(key) ?? 0), ms])
         .filter(([, extra]) => extra > 0.5).sort((a, b) => b[1] - a[1]).slice(0, 8);
     for (const [key, extra, ms] of beyond)
         console.log(`    +${extra.toFixed(1)} ms ${key} (${ms.toFixed(1)} ms, mean)`);
     const perSecond = (page) => runs[page][0][visit].perSecond.map((_, s) =>
         (runs[page].reduce((sum, r) => sum + r[visit].perSecond[s], 0) / rounds).toFixed(1)).join(' ');
-    console.log(`  each second, mean ms: game ${perSecond('game')}`);
+    console.log(`  each second, mean ms: game ${perSecond(game)}`);
     console.log(`                        bare ${perSecond('bare')}`);
     return {cpu, switches};
 }
@@ -186,25 +191,29 @@ await writeBarePage(bareDir);
 // half minute (its spare renderer, its first writes) is no page's.
 const browser = await launchOverPipe(['--window-size=1024,768', '--lang=ja']);
 await new Promise((resolve) => setTimeout(resolve, warmUpMs));
-const runs = {game: [], bare: []};
+const runs = {bare: [], ...Object.fromEntries(pageDirs.map((dir) => [dir, []]))};
 const wakeups = [];
 try {
     for (let i = 0; i < rounds; ++i) {
         runs.bare.push(await round(browser, bareDir, '', false));
-        const r = await round(browser, pageDir, '?seed=3', true);
-        runs.game.push(r);
-        wakeups.push(r.woke);
+        for (const dir of pageDirs) {
+            const r = await round(browser, dir, '?seed=3', true);
+            runs[dir].push(r);
+            wakeups.push(r.woke);
+        }
     }
 } finally {
     await browser.close();
     await rm(bareDir, {recursive: true, force: true});
 }
-const first = report('firstVisit', runs);
-const later = report('laterVisit', runs);
 console.log(`game loop wake-ups while the title waited: ${wakeups.join(', ')}`);
 const ratio = (f) => (f.game / f.bare).toFixed(2);
-console.log(`result idle_cpu_ms=${first.cpu.game.toFixed(0)} bare_idle_cpu_ms=${first.cpu.bare.toFixed(0)} ` +
-            `idle_cpu_ratio=${ratio(first.cpu)} idle_switches=${first.switches.game.toFixed(0)} ` +
-            `bare_idle_switches=${first.switches.bare.toFixed(0)} later_idle_cpu_ms=${later.cpu.game.toFixed(0)} ` +
-            `later_idle_cpu_ratio=${ratio(later.cpu)} later_idle_switches=${later.switches.game.toFixed(0)} ` +
-            `idle_wakeups=${median(wakeups)}`);
+for (const dir of pageDirs) {
+    const first = report('firstVisit', runs, dir);
+    const later = report('laterVisit', runs, dir);
+    console.log(`result page=${dir} idle_cpu_ms=${first.cpu.game.toFixed(0)} bare_idle_cpu_ms=${first.cpu.bare.toFixed(0)} ` +
+                `idle_cpu_ratio=${ratio(first.cpu)} idle_switches=${first.switches.game.toFixed(0)} ` +
+                `bare_idle_switches=${first.switches.bare.toFixed(0)} later_idle_cpu_ms=${later.cpu.game.toFixed(0)} ` +
+                `later_idle_cpu_ratio=${ratio(later.cpu)} later_idle_switches=${later.switches.game.toFixed(0)} ` +
+                `bare_later_idle_switches=${later.switches.bare.toFixed(0)}`);
+}
