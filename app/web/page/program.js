@@ -23,39 +23,27 @@ const posterPainted = document.fonts.load('12px "Rinne Gothic Title"', 'リ').ca
                                                            : requestAnimationFrame(() => setTimeout(resolve)))))
     .then(() => buildSettled);
 
-// The program, compiled as its bytes come; a copy of them is read so that the loading line can count
-// them. Compiled from the response itself, the browser keeps the compiled code beside the file (in its
-// own cache, or the worker's) and a later visit takes it from there: neither compiled again nor made
-// faster again in the background while the title waits. A host that does not say the file is
-// WebAssembly gets it compiled from its bytes.
-async function compileProgram(file) {
+// The program's bytes, read as they come so that the loading line can count them.
+async function download(file) {
     const response = await fetch(file).catch(() => null);
     if (!response || !response.ok)
         throw new LoadFailure(file);
-    const streamed = response.headers.get('Content-Type')?.split(';')[0].trim() === 'application/wasm';
-    const counted = countIn(streamed ? response.clone() : response, !streamed);
-    const compiled = streamed ? WebAssembly.compileStreaming(response)
-                              : counted.then((chunks) => new Blob(chunks).arrayBuffer()).then(WebAssembly.compile);
-    const [, module] = await Promise.all([counted, compiled]).catch(() => {
-        throw new LoadFailure(file);
-    });
-    return module;
-}
-
-// A response's body read to its end, counted on the loading line as it comes; its pieces if `keep`.
-async function countIn(response, keep) {
     const chunks = [];
     let received = 0;
-    for (const reader = response.body.getReader();;) {
-        const {done, value} = await reader.read();
-        if (done)
-            return chunks;
-        if (keep)
+    try {
+        for (const reader = response.body.getReader();;) {
+            const {done, value} = await reader.read();
+            if (done)
+                break;
             chunks.push(value);
-        received += value.length;
-        const percent = Math.min(99, Math.floor(received * 100 / build.programBytes));
-        loading.textContent = words('loading-percent', {percent});
+            received += value.length;
+            const percent = Math.min(99, Math.floor(received * 100 / build.programBytes));
+            loading.textContent = words('loading-percent', {percent});
+        }
+    } catch {
+        throw new LoadFailure(file);
     }
+    return new Blob(chunks).arrayBuffer();
 }
 
 // Emscripten's start-up module: its default export makes a run of the program. Named at run time, so
@@ -72,7 +60,9 @@ async function loadStartUp(file) {
 // the same time, would share a slow link's bytes with it, and on a busy machine its compiling would hold
 // the frame back. Resolves to {compiled: the compiled program, createRinne: its start-up}.
 export const program = posterPainted.then(() => Promise.all([
-    compileProgram(programFile),
+    download(programFile).then((bytes) => WebAssembly.compile(bytes).catch(() => {
+        throw new LoadFailure(programFile);
+    })),
     loadStartUp('rinne-rescue.js'),
     // The game's windows wait for the whole face, as the poster waited for its own.
     document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
