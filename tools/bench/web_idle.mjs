@@ -131,7 +131,7 @@ async function round(browser, dir, query, game) {
         const woke = game ? await first.evaluate('window.rinne.page.loopWakeups') - wakeups : 0;
         await first.close();
         // A visit between: the first visit's files came from the network, the later ones' from the
-        // worker's copy, which the browser fills in as it serves them (the program's compiled code).
+        // worker's copy, which the browser fills in as it serves them (the scripts' compiled code).
         await (await openSettled(browser, server.url + query, game)).close();
         const later = await openSettled(browser, server.url + query, game);
         const laterVisit = await idleFor(idleSeconds);
