@@ -6,11 +6,12 @@
 //   slow link   at 40 kB/s: the first words on the screen, the title painted, the game ready to play
 // Run by hand: node tools/bench/web_load.mjs [PAGE_DIR] [LOADS]   (default build-web/page, 7); the bare
 // page's title is the one recorded in build-web/page (RINNE_TITLE_FROM=DIR for another build's).
-import {mkdtemp, readdir, readFile, rm, writeFile, cp} from 'node:fs/promises';
+import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {createRequire} from 'node:module';
-import {browserOptions, builtPage, japaneseBrowser} from '../../tests/web/support.mjs';
+import {browserOptions, japaneseBrowser} from '../../tests/web/support.mjs';
+import {writeBarePage} from './bare_page.mjs';
 import {serveCompressed} from './gzip_server.mjs';
 
 const {chromium} = createRequire(new URL('../../tests/web/package.json', import.meta.url))('playwright-core');
@@ -18,27 +19,6 @@ const {chromium} = createRequire(new URL('../../tests/web/package.json', import.
 const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
 const loads = Number(process.argv[3] ?? 7);
 const slowLink = {offline: false, latency: 40, downloadThroughput: 40 * 1024, uploadThroughput: 40 * 1024};
-
-// The bare page: the title the game page draws first (its poster in the page's own language, as its
-// build drew it), in the game's face with the page's style, and no script at all.
-async function writeBarePage(dir) {
-    const from = process.env.RINNE_TITLE_FROM ?? new URL('../../build-web/page', import.meta.url).pathname;
-    const index = await readFile(join(from, 'index.html'), 'utf8');
-    const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
-        .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
-    const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
-    // The whole face by the name the build gave it.
-    const face = builtPage(from).files.face;
-    await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
-<html lang="ja"><head><meta charset="utf-8"><title>bare</title>
-<link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>
-<style>
-${style.replace('fonts/rinne-gothic.woff2', face)}
-</style></head>
-<body><div id="desk">${poster}</div></body></html>
-`);
-    await cp(join(from, 'fonts'), join(dir, 'fonts'), {recursive: true});
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

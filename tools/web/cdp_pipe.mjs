@@ -61,6 +61,9 @@ export async function launchOverPipe(extraArgs = [], profile = null) {
         };
         return {
             evaluate,
+            async close() {
+                await send('Target.closeTarget', {targetId});
+            },
             async waitFor(expression, timeout = 20000) {
                 for (const end = Date.now() + timeout; !(await evaluate(expression));) {
                     if (Date.now() > end)

@@ -52,6 +52,10 @@ export async function keptRun() {
     if (!keeping)
         return null;
     try {
+        // Nothing kept yet: the database is made by a run's first piece, not by every visit that only
+        // looks (making it writes to disk while the title waits).
+        if (indexedDB.databases && !(await indexedDB.databases()).some((known) => known.name === database))
+            return null;
         const db = await openStorage();
         const transaction = db.transaction(pieces, 'readonly');
         const request = transaction.objectStore(pieces).getAll();
