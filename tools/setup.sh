@@ -9,8 +9,8 @@ packages=(
     # The game's Japanese Gothic faces: Ume P Gothic has the layouts' character widths, IPA P Gothic next.
     fonts-horai-umefont fonts-ipafont-gothic
     # The asset checks: the story's line widths and the picture generator's reproducibility, and
-    # librsvg's renderer to see the SVG icon as a GTK desktop shows it.
-    python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin
+    # librsvg's renderer to see the SVG icon as a GTK desktop shows it; optipng packs the page's icons.
+    python3 python3-pil fonts-noto-cjk fonts-noto-color-emoji librsvg2-bin optipng
     # The translations' checks: msgfmt validates every catalogue, and translate-toolkit's pofilter runs
     # the checks a localisation project runs over a translation.
     gettext translate-toolkit

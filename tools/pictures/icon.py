@@ -21,6 +21,7 @@ sizes draw a plainer head whose edges fall on whole pixels.
 import argparse
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -113,6 +114,8 @@ def main(argv):
         out = argv[1] if len(argv) > 1 else os.path.join(root, "app", "web", "page", "icons")
         for n in WEB_SIZES:
             save(bitmap(n), web_path(out, n))
+            # Every visit to the page keeps them: packed as tight as the same pixels go.
+            subprocess.run(["optipng", "-quiet", "-o7", "-strip", "all", web_path(out, n)], check=True)
         return
     parser = argparse.ArgumentParser(description="Draws the desktop icon in each size and as an SVG.")
     parser.add_argument("--id", required=True, help="the application id the files are named after")
