@@ -48,9 +48,9 @@ export async function solvePuzzle(page, press = clickControl) {
     await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
     const clicks = solve(await puzzleBoard(page));
     assert.ok(clicks.length > 0);
-    for (const cell of clicks) {
+    // No two clicks in a row are on one tile (the shortest way never clicks the cell it just emptied), so
+    // none is a double click, however soon it follows; the game takes them in order.
+    for (const cell of clicks)
         await press(page, 'ninepazzle', `puzmove(${cell})`);
-        await page.waitForTimeout(60); // two moves apart, never one double click (or tap) on a tile
-    }
     await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
 }
