@@ -20,9 +20,10 @@ function solve(start) {
     const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
         .filter((cell) => cell >= 0 && cell < 9);
     const from = new Map([[start.join(''), null]]);
+    // Read by an index, not shifted off: shifting a queue of thousands of boards moves them all each time.
     const queue = [start.join('')];
-    while (queue.length) {
-        const board = queue.shift();
+    for (let head = 0; head < queue.length;) {
+        const board = queue[head++];
         if (board === goal)
             break;
         const hole = board.indexOf('0');

@@ -74,11 +74,11 @@ export function newContext(browser, options = {}) {
                                serviceWorkers: 'block', ...options});
 }
 
-// open() in a context of its own, for tests that run side by side (node:test's concurrency): closing
-// the page closes its context.
-export async function openApart(run, query = '', options = {}) {
+// A new page in a context of its own, for tests that run side by side (node:test's concurrency):
+// closing the page closes its context.
+export async function newPageApart(run, options = {}) {
     const context = await newContext(run.browser, options);
-    const page = await open(context, run.server, query);
+    const page = await context.newPage();
     const close = page.close.bind(page);
     page.close = async () => {
         await close();
@@ -87,10 +87,19 @@ export async function openApart(run, query = '', options = {}) {
     return page;
 }
 
+// open() in a context of its own, as newPageApart.
+export async function openApart(run, query = '', options = {}) {
+    const page = await newPageApart(run, options);
+    return openIn(page, run.server, query);
+}
+
 // Opens the page (query: "?seed=3&speed=4"). A run an earlier test left under way in the same browser
 // would come back in place of the title (kept_run.js): each page opened here starts afresh.
 export async function open(context, server, query = '') {
-    const page = await context.newPage();
+    return openIn(await context.newPage(), server, query);
+}
+
+async function openIn(page, server, query) {
     await forgetKeptRun(page, server);
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
