@@ -199,7 +199,8 @@ describe('a file that does not arrive', {concurrency: true}, () => {
     }
 
     test('a picture is named on the page, and its frame stays empty rather than broken', async () => {
-        const page = await openApart(run, '?seed=3&speed=4');
+        // At the game's own speed: the puzzle's title card, the picture looked at, shows for 2.5 s.
+        const page = await openApart(run, '?seed=3');
         await page.route(/\/pictures\//, (route) => route.abort('connectionfailed'));
         await toWarpZone(page);
         await clickControl(page, 'warpzone', 'warpbutton3');
