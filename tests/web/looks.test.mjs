@@ -89,7 +89,10 @@ async function compare(page, ours, theirs, masks = []) {
 }
 
 // Pictures on show that have none, or none that loaded: what a player sees as a broken-picture icon.
-function brokenPictures(page) {
+// Read once every picture on show has arrived or failed: one still on its way is neither.
+async function brokenPictures(page) {
+    await page.waitForFunction(() => [...document.querySelectorAll('.window:not([hidden]) .image img')]
+        .every((img) => img.complete));
     return page.$$eval('.window:not([hidden]) .image img', (images) => images
         .filter((img) => img.checkVisibility() && !(img.getAttribute('src') && img.complete && img.naturalWidth > 0))
         .map((img) => img.closest('[data-control]').dataset.control));
@@ -109,8 +112,9 @@ async function compareWithDesktop(page, screen, file, limit, masks = []) {
     assert.ok(result.share < limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
 }
 
-// Each shot in a page and a browser context of its own, side by side with the others.
-describe('the page looks as the desktop does', {concurrency: 4}, () => {
+// Each shot in a page and a browser context of its own, two side by side: a moment's steps wait on the
+// game's timers, which a loaded machine holds back.
+describe('the page looks as the desktop does', {concurrency: 2}, () => {
     for (const shot of shots) {
         test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
             const page = await openApart(run, query);
@@ -161,7 +165,7 @@ function maskedRects(page, screen, names) {
     }), [screen, names]);
 }
 
-describe('every game after a few moves looks as the desktop\'s does', {concurrency: 4}, () => {
+describe('every game after a few moves looks as the desktop\'s does', {concurrency: 2}, () => {
     const {moments} = JSON.parse(readFileSync(new URL('./moments.json', import.meta.url), 'utf8'));
     for (const moment of moments) {
         test(`${moment.screen}: ${moment.steps.filter((step) => step.click).length} clicks, then the same as the Qt host's shot, and no broken pictures`,

@@ -191,6 +191,8 @@ export async function settled(page) {
 // (24 px on the page, 12 or more of the window on the smallest view), so none waits out the interval.
 export async function toWarpZone(page, press = clickControl) {
     await waitForScreen(page, 'maintitle');
+    // On the program's own title: presses on the poster wait for the program (loading.test.mjs has them).
+    await page.waitForFunction(() => window.rinne?.module);
     for (let i = 0; i < 10; ++i)
         await press(page, 'maintitle', 'Label1', {aside: i % 2 ? 12 : -12});
     await control(page, 'maintitle', 'Command2').waitFor({state: 'visible'});
