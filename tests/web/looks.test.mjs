@@ -112,9 +112,9 @@ async function compareWithDesktop(page, screen, file, limit, masks = []) {
     assert.ok(result.share < limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
 }
 
-// Each shot in a page and a browser context of its own, two side by side: a moment's steps wait on the
-// game's timers, which a loaded machine holds back.
-describe('the page looks as the desktop does', {concurrency: 2}, () => {
+// One after another: beside other pages on a loaded machine the story's first page was not typed out
+// within its 20 s.
+describe('the page looks as the desktop does', () => {
     for (const shot of shots) {
         test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
             const page = await openApart(run, query);
@@ -165,6 +165,8 @@ function maskedRects(page, screen, names) {
     }), [screen, names]);
 }
 
+// Each moment in a page and a browser context of its own, two side by side: a moment's steps wait on
+// the game's timers, which a loaded machine holds back.
 describe('every game after a few moves looks as the desktop\'s does', {concurrency: 2}, () => {
     const {moments} = JSON.parse(readFileSync(new URL('./moments.json', import.meta.url), 'utf8'));
     for (const moment of moments) {
