@@ -57,7 +57,7 @@ function boxOnScreen(page) {
     });
 }
 
-describe('a message box on a small view', {concurrency: true}, () => {
+describe('a message box on a small view', () => {
     // The hint at the end of the epilogue, the widest box of the game (494 px at its own size).
     const views = [
         {name: 'a phone upright', viewport: {width: 390, height: 844}, touch: true},
