@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
     cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
+    # The compiler cache the builds go through where it is found (CMakeLists.txt): a build again from a
+    # fresh clone compiles only what changed.
+    ccache
     # The game's Japanese Gothic faces: Ume P Gothic has the layouts' character widths, IPA P Gothic next.
     fonts-horai-umefont fonts-ipafont-gothic
     # The asset checks: the story's line widths and the picture generator's reproducibility, and

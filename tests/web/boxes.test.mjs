@@ -2,7 +2,8 @@
 // shrink with the windows and stay whole on the screen.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {clickControl, control, japaneseBrowser, open, useBrowser, waitForScreen, warpTo, windowOf} from './support.mjs';
+import {clickControl, control, japaneseBrowser, open, openApart, useBrowser, waitForScreen, warpTo, windowOf}
+    from './support.mjs';
 
 const run = useBrowser();
 
@@ -14,7 +15,8 @@ async function failureBox(page) {
     await page.locator('.box').waitFor();
 }
 
-describe('the keyboard in a message box', () => {
+// Every case in a page and a browser context of its own, side by side with the others.
+describe('the keyboard in a message box', {concurrency: true}, () => {
     const ways = [
         ['Escape closes it', async (page) => page.keyboard.press('Escape')],
         ['a click beside it leaves it the keyboard: Enter closes it', async (page) => {
@@ -25,7 +27,7 @@ describe('the keyboard in a message box', () => {
     ];
     for (const [name, close] of ways) {
         test(name, async () => {
-            const page = await open(run.context, run.server, '?seed=3&speed=4');
+            const page = await openApart(run, '?seed=3&speed=4');
             await failureBox(page);
             await close(page);
             await page.locator('.box').waitFor({state: 'detached', timeout: 3000});

@@ -41,10 +41,9 @@ describe('a page in a background tab', () => {
     test(`keeps the game's clock at real time while hidden for ${hiddenMs / 1000} s at speed ${speed}`, async () => {
         const game = await browser.newTab(`${server.url}?seed=3&speed=${speed}`);
         await game.waitFor(`!!document.querySelector('${shown('maintitle', 'Label1')}')`);
-        for (let i = 0; i < 10; ++i) {
-            await game.click(shown('maintitle', 'Label1'));
-            await new Promise((resolve) => setTimeout(resolve, 450)); // single clicks, never double ones
-        }
+        // Single clicks, never double ones: each further from the one before than a double click's two.
+        for (let i = 0; i < 10; ++i)
+            await game.click(shown('maintitle', 'Label1'), {aside: i % 2 ? 12 : -12});
         await game.waitFor(`!!document.querySelector('${shown('maintitle', 'Command2')}')`);
         await game.click(shown('maintitle', 'Command2'));
         await game.waitFor(`!!document.querySelector('${shown('warpzone', 'warpbutton7')}')`);

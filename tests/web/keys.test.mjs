@@ -5,8 +5,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
-import {clickControl, control, open, pageWord, toWarpZone, useBrowser, visibleScreens, waitForScreen, warpTo,
-        windowOf} from './support.mjs';
+import {clickControl, control, openApart, pageWord, settled, toWarpZone, useBrowser, visibleScreens, waitForScreen,
+        warpTo, windowOf} from './support.mjs';
 
 const run = useBrowser();
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -71,9 +71,10 @@ async function audit(page) {
         .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-describe('played by keys', () => {
+// Every case plays in a page and a browser context of its own, side by side with the others.
+describe('played by keys', {concurrency: 4}, () => {
     test('from the title to the first game by Chromium\'s own keys alone', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=100');
+        const page = await openApart(run, '?seed=3&speed=100');
         await waitForScreen(page, 'maintitle');
         assert.equal(await framed(page), 0, 'no frame before a key');
         await tabTo(page, 'Command1');
@@ -86,7 +87,7 @@ describe('played by keys', () => {
         let screen = 'mesarea1', before = await shown();
         for (let i = 0; i < 600 && /^mes/.test(screen); ++i) {
             await page.keyboard.press('Enter');
-            await page.waitForTimeout(150);
+            await settled(page);
             screen = (await visibleScreens(page))[0] ?? screen;
             const now = await shown();
             if (now === before)
@@ -101,27 +102,26 @@ describe('played by keys', () => {
     });
 
     test('a click shows no frame, and takes a frame a key showed away', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Label1');
         assert.equal(await framed(page), 0);
         await tabTo(page, 'Command1');
         assert.equal(await framed(page), 1);
-        await page.waitForTimeout(600); // a single click, not a double click's second
-        await clickControl(page, 'maintitle', 'Label1');
-        await page.waitForTimeout(100);
+        // A single click, not a double click's second: further along the heading than a double click's.
+        await clickControl(page, 'maintitle', 'Label1', {aside: 24});
+        await settled(page);
         assert.equal(await framed(page), 0);
         await page.close();
     });
 
     test('ten presses of Enter on the title\'s heading open the way to the warp zone', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await tabTo(page, 'Label1');
-        for (let i = 0; i < 10; ++i) {
+        // A key press is one click, never half of a double click: no wait between them.
+        for (let i = 0; i < 10; ++i)
             await page.keyboard.press('Enter');
-            await page.waitForTimeout(450);
-        }
         await control(page, 'maintitle', 'Command2').waitFor({state: 'visible'});
         await tabTo(page, 'Command2');
         await page.keyboard.press('Space');
@@ -130,7 +130,7 @@ describe('played by keys', () => {
     });
 
     test('arrows move through the warp zone\'s buttons as through a grid', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await toWarpZone(page);
         await tabTo(page, 'warpbutton1');
         const way = [];
@@ -145,7 +145,7 @@ describe('played by keys', () => {
 
     test('Escape leaves the game for the page\'s own controls, Shift+Tab comes back, the close box is no stop',
          async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         const active = () => page.evaluate(() => {
             const e = document.activeElement;
@@ -168,7 +168,7 @@ describe('played by keys', () => {
     });
 });
 
-describe('read by assistive technology', () => {
+describe('read by assistive technology', {concurrency: 4}, () => {
     // Each screen, reached by clicks, then every stop of its window read from Chromium's tree.
     const screens = [
         ['the title', async (page) => waitForScreen(page, 'maintitle')],
@@ -183,12 +183,14 @@ describe('read by assistive technology', () => {
     ];
     for (const [what, reach] of screens) {
         test(`every control the keyboard reaches on ${what} is a named button`, async () => {
-            const page = await open(run.context, run.server, '?seed=3');
+            // At speed 4: a game's title card covers its controls for a while, and none is a stop until
+            // it goes.
+            const page = await openApart(run, '?seed=3&speed=4');
             await reach(page);
-            // A game's title card covers its controls for a while: none is a stop until it goes.
+            await page.waitForFunction(() => window.rinne?.module); // the program's windows, not the poster
             let stops = [];
-            for (let i = 0; i < 20 && !stops.length; ++i) {
-                await page.waitForTimeout(500);
+            for (let i = 0; i < 100 && !stops.length; ++i) {
+                await page.waitForTimeout(100);
                 stops = await stopsByTab(page);
             }
             assert.ok(stops.length > 0, 'the keyboard reaches something');
@@ -204,7 +206,7 @@ describe('read by assistive technology', () => {
     }
 
     test('a message box is an alert dialog named by its title and text, and gives the focus back', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        const page = await openApart(run, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton8', 'manasugo');
         await control(page, 'manasugo', 'Command2').waitFor({state: 'visible'});
         await tabTo(page, 'Command2');
@@ -223,7 +225,7 @@ describe('read by assistive technology', () => {
     });
 
     test('a story line is said once it is typed, in a polite live region', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=100');
+        const page = await openApart(run, '?seed=3&speed=100');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');
@@ -237,9 +239,9 @@ describe('read by assistive technology', () => {
     });
 });
 
-describe('axe-core finds nothing serious', () => {
+describe('axe-core finds nothing serious', {concurrency: 4}, () => {
     test('on the title and the warp zone', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         assert.deepEqual(await audit(page), []);
         await toWarpZone(page);
@@ -248,14 +250,14 @@ describe('axe-core finds nothing serious', () => {
     });
 
     test('on every screen the warp zone leads to', {concurrency: 4}, async (t) => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await toWarpZone(page);
         const buttons = await windowOf(page, 'warpzone').locator('[data-control^="warpbutton"]')
             .evaluateAll((nodes) => nodes.map((node) => node.dataset.control));
         await page.close();
         assert.equal(buttons.length, 16);
         await Promise.all(buttons.map((name) => t.test(name, async () => {
-            const warped = await open(run.context, run.server, '?seed=3&speed=4');
+            const warped = await openApart(run, '?seed=3&speed=4');
             await toWarpZone(warped);
             await clickControl(warped, 'warpzone', name);
             await warped.waitForFunction(() => {

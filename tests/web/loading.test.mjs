@@ -6,8 +6,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
-import {builtPage, caption, clickControl, control, ended, forgetKeptRun, open, pageWord, toWarpZone, useBrowser, visibleScreens,
-        waitForScreen, windowOf} from './support.mjs';
+import {builtPage, caption, clickControl, control, ended, forgetKeptRun, newPageApart, openApart, pageWord, toWarpZone,
+        useBrowser, visibleScreens, waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -41,7 +41,8 @@ async function holdBack(page, files) {
     return release;
 }
 
-describe('the title before the program', () => {
+// Every case in a page and a browser context of its own, side by side with the others.
+describe('the title before the program', {concurrency: 4}, () => {
     const views = [
         {name: 'a desktop view', options: {viewport: {width: 1024, height: 768}}},
         {name: 'a phone upright', options: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}},
@@ -79,7 +80,7 @@ describe('the title before the program', () => {
 
     // The page with the poster showing and the files `held` matches held back until release().
     async function openHolding(held) {
-        const page = await run.context.newPage();
+        const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const release = await holdBack(page, held);
         await page.goto(run.server.url + '?seed=3', {waitUntil: 'commit'});
@@ -111,7 +112,7 @@ describe('the title before the program', () => {
     });
 
     test('the program and the whole face are asked for once the poster has its face', async () => {
-        const page = await run.context.newPage();
+        const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const asked = [];
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
@@ -127,7 +128,7 @@ describe('the title before the program', () => {
     });
 
     test('without its own face the title comes in the whole face, and the game starts', async () => {
-        const page = await run.context.newPage();
+        const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         await page.route(/\/fonts\/rinne-gothic-title\.\w+\.woff2$/, (route) => route.abort('connectionfailed'));
         await page.goto(run.server.url + '?seed=3');
@@ -139,11 +140,11 @@ describe('the title before the program', () => {
     });
 });
 
-describe('while the program arrives', () => {
+describe('while the program arrives', {concurrency: true}, () => {
     test('the title shows, a loading line counts the program in, and a click on the title is kept', async () => {
-        const page = await run.context.newPage();
+        const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
-        const cdp = await run.context.newCDPSession(page);
+        const cdp = await page.context().newCDPSession(page);
         await cdp.send('Network.enable');
         await cdp.send('Network.emulateNetworkConditions',
                        {offline: false, latency: 20, downloadThroughput: 250 * 1024, uploadThroughput: 250 * 1024});
@@ -163,7 +164,7 @@ describe('while the program arrives', () => {
     });
 
     test('the next screens\' pictures are fetched while the screen before them is up', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        const page = await openApart(run, '?seed=3&speed=4');
         const fetched = new Set();
         page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname));
         await toWarpZone(page);
@@ -177,11 +178,11 @@ describe('while the program arrives', () => {
     });
 });
 
-describe('a file that does not arrive', () => {
+describe('a file that does not arrive', {concurrency: true}, () => {
     const files = Object.values(builtPage().files);
     for (const file of files) {
         test(`${file} is named on the page in both languages, and Reload brings the game`, async () => {
-            const page = await run.context.newPage();
+            const page = await newPageApart(run);
             await forgetKeptRun(page, run.server); // a run an earlier test left would come back
             const missing = new RegExp(`/${file.replaceAll('.', '\\.')}$`);
             await page.route(missing, (route) => route.abort('connectionfailed'));
@@ -199,7 +200,8 @@ describe('a file that does not arrive', () => {
     }
 
     test('a picture is named on the page, and its frame stays empty rather than broken', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        // At the game's own speed: the puzzle's title card, the picture looked at, shows for 2.5 s.
+        const page = await openApart(run, '?seed=3');
         await page.route(/\/pictures\//, (route) => route.abort('connectionfailed'));
         await toWarpZone(page);
         await clickControl(page, 'warpzone', 'warpbutton3');

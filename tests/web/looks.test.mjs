@@ -9,8 +9,8 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {readFile, writeFile, mkdir} from 'node:fs/promises';
 import {join} from 'node:path';
-import {clickControl, control, japaneseBrowser, open, toWarpZone, useBrowser, waitForScreen, warpTo, windowOf}
-    from './support.mjs';
+import {clickControl, control, japaneseBrowser, open, openApart, toWarpZone, useBrowser, waitForScreen, warpTo,
+        windowOf} from './support.mjs';
 
 const qtShots = process.env.RINNE_QT_SHOTS ?? '/tmp/qtshots';
 const diffDir = process.env.RINNE_SHOT_DIFFS ?? '/tmp/web-shot-diffs';
@@ -89,7 +89,10 @@ async function compare(page, ours, theirs, masks = []) {
 }
 
 // Pictures on show that have none, or none that loaded: what a player sees as a broken-picture icon.
-function brokenPictures(page) {
+// Read once every picture on show has arrived or failed: one still on its way is neither.
+async function brokenPictures(page) {
+    await page.waitForFunction(() => [...document.querySelectorAll('.window:not([hidden]) .image img')]
+        .every((img) => img.complete));
     return page.$$eval('.window:not([hidden]) .image img', (images) => images
         .filter((img) => img.checkVisibility() && !(img.getAttribute('src') && img.complete && img.naturalWidth > 0))
         .map((img) => img.closest('[data-control]').dataset.control));
@@ -109,10 +112,12 @@ async function compareWithDesktop(page, screen, file, limit, masks = []) {
     assert.ok(result.share < limit, `${(result.share * 100).toFixed(2)} % of the pixels differ`);
 }
 
+// One after another: beside other pages on a loaded machine the story's first page was not typed out
+// within its 20 s.
 describe('the page looks as the desktop does', () => {
     for (const shot of shots) {
         test(`${shot.screen} differs from the Qt host's shot in under ${shot.limit * 100} % of its pixels`, async () => {
-            const page = await open(run.context, run.server, query);
+            const page = await openApart(run, query);
             await reach(page, shot);
             await compareWithDesktop(page, shot.screen, shot.file, shot.limit);
             assert.deepEqual(await brokenPictures(page), []);
@@ -160,12 +165,14 @@ function maskedRects(page, screen, names) {
     }), [screen, names]);
 }
 
-describe('every game after a few moves looks as the desktop\'s does', () => {
+// Each moment in a page and a browser context of its own, two side by side: a moment's steps wait on
+// the game's timers, which a loaded machine holds back.
+describe('every game after a few moves looks as the desktop\'s does', {concurrency: 2}, () => {
     const {moments} = JSON.parse(readFileSync(new URL('./moments.json', import.meta.url), 'utf8'));
     for (const moment of moments) {
         test(`${moment.screen}: ${moment.steps.filter((step) => step.click).length} clicks, then the same as the Qt host's shot, and no broken pictures`,
              async () => {
-            const page = await open(run.context, run.server, `?seed=13&speed=${moment.speed ?? 10}`);
+            const page = await openApart(run, `?seed=13&speed=${moment.speed ?? 10}`);
             await warpTo(page, moment.warp, moment.screen);
             for (const step of moment.steps)
                 await play(page, moment.screen, step);
@@ -178,7 +185,7 @@ describe('every game after a few moves looks as the desktop\'s does', () => {
     }
 });
 
-describe('screens other than the desktop\'s', () => {
+describe('screens other than the desktop\'s', {concurrency: true}, () => {
     test('a view smaller than the window scales it down to fit, and clicks land where they show', async () => {
         const small = await run.browser.newContext({...japaneseBrowser, viewport: {width: 420, height: 330}});
         const page = await open(small, run.server, '?seed=3&speed=4');

@@ -2,14 +2,15 @@
 // options refused as the desktop refuses them: in Debian's Chromium, by clicks where a player clicks.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, ended, open, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
+import {caption, clickControl, ended, openApart, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
     from './support.mjs';
 
 const run = useBrowser();
 
-describe('the title', () => {
+// Every case in a page and a browser context of its own, side by side with the others.
+describe('the title', {concurrency: true}, () => {
     test('shows its caption, heading and first button, and nothing else', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         assert.deepEqual(await visibleScreens(page), ['maintitle']);
         assert.equal(await windowOf(page, 'maintitle').locator('.caption').textContent(), 'メインタイトル');
@@ -21,14 +22,14 @@ describe('the title', () => {
     });
 
     test('ten clicks on the heading open the way to the warp zone', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await toWarpZone(page);
         assert.deepEqual(await visibleScreens(page), ['warpzone']);
         await page.close();
     });
 
     test('the first button starts the story', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');
@@ -42,7 +43,7 @@ describe('the title', () => {
 // one screen of the game, and no two the same.
 describe('every warp button leads to its screen', () => {
     test('each button the warp zone shows opens a screen of its own', {concurrency: 4}, async (t) => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await toWarpZone(page);
         const buttons = await windowOf(page, 'warpzone').locator('[data-control^="warpbutton"]')
             .evaluateAll((nodes) => nodes.map((node) => ({name: node.dataset.control, caption: node.textContent})));
@@ -51,7 +52,7 @@ describe('every warp button leads to its screen', () => {
 
         const reached = [];
         await Promise.all(buttons.map(({name, caption}) => t.test(`${name} ${caption}`, async () => {
-            const warped = await open(run.context, run.server, '?seed=3&speed=4');
+            const warped = await openApart(run, '?seed=3&speed=4');
             await toWarpZone(warped);
             await clickControl(warped, 'warpzone', name);
             await warped.waitForFunction(() => {
@@ -71,7 +72,7 @@ describe('every warp button leads to its screen', () => {
 
 describe('the close box', () => {
     test('on the title ends the run, and the page offers to start again', async () => {
-        const page = await open(run.context, run.server, '?seed=3');
+        const page = await openApart(run, '?seed=3');
         await waitForScreen(page, 'maintitle');
         await windowOf(page, 'maintitle').locator('.close').click();
         const end = await ended(page);
@@ -84,7 +85,7 @@ describe('the close box', () => {
     });
 });
 
-describe('options in the address', () => {
+describe('options in the address', {concurrency: 4}, () => {
     const refused = [
         ['?speed=abc', "rinne-rescue: --speed takes a number from 1 to 100, not 'abc'"],
         ['?speed=500', "rinne-rescue: --speed takes a number from 1 to 100, not '500'"],
@@ -95,7 +96,7 @@ describe('options in the address', () => {
     ];
     for (const [query, line] of refused) {
         test(`${query} is named on the page and the game does not start`, async () => {
-            const page = await open(run.context, run.server, query);
+            const page = await openApart(run, query);
             const end = await ended(page);
             assert.equal(end.status, 2);
             assert.equal(end.errors, line);

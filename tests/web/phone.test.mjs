@@ -44,7 +44,8 @@ function layoutOnScreen(page, screen) {
 const innerWidth = (page) => page.viewportSize().width;
 const innerHeight = (page) => page.viewportSize().height;
 
-describe('on a phone', () => {
+// Each view in a browser context of its own, side by side with the other.
+describe('on a phone', {concurrency: true}, () => {
     const views = [
         {name: 'upright', width: 390, height: 844, fills: 'width'},
         {name: 'on its side', width: 844, height: 390, fills: 'height'},

@@ -2,7 +2,7 @@
 // with the game clock ticking under it, and the clock running out into game over.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, control, open, useBrowser, visibleScreens, waitForScreen, warpTo} from './support.mjs';
+import {caption, clickControl, control, openApart, useBrowser, visibleScreens, waitForScreen, warpTo} from './support.mjs';
 import {puzzleBoard, solvePuzzle} from './puzzle.mjs';
 
 const run = useBrowser();
@@ -12,9 +12,10 @@ async function clock(page, screen) {
     return Number(await caption(page, screen, 'nokoritimeyou'));
 }
 
-describe('games played by clicks', () => {
+// Every case in a page and a browser context of its own, side by side with the others.
+describe('games played by clicks', {concurrency: true}, () => {
     test('the sliding puzzle, solved by clicks on its tiles, opens the door to the next story', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        const page = await openApart(run, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton3', 'ninepazzle');
         await solvePuzzle(page);
         assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
@@ -27,7 +28,7 @@ describe('games played by clicks', () => {
 
     test('a message box holds the game while its clock keeps ticking, and the handler goes on once it closes',
          async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=4');
+        const page = await openApart(run, '?seed=3&speed=4');
         await warpTo(page, 'warpbutton8', 'manasugo');
         await control(page, 'manasugo', 'Command2').waitFor({state: 'visible'});
         await clickControl(page, 'manasugo', 'Command2'); // a challenge on the first square fails
@@ -53,7 +54,7 @@ describe('games played by clicks', () => {
     });
 
     test('when the clock runs out the game is over', async () => {
-        const page = await open(run.context, run.server, '?seed=3&speed=100');
+        const page = await openApart(run, '?seed=3&speed=100');
         await warpTo(page, 'warpbutton5', 'slotmashine');
         await waitForScreen(page, 'gameover', 40000);
         assert.deepEqual(await visibleScreens(page), ['gameover']);

@@ -20,9 +20,10 @@ function solve(start) {
     const neighbours = (hole) => [hole - 3, hole + 3, hole % 3 ? hole - 1 : -1, hole % 3 < 2 ? hole + 1 : -1]
         .filter((cell) => cell >= 0 && cell < 9);
     const from = new Map([[start.join(''), null]]);
+    // Read by an index, not shifted off: shifting a queue of thousands of boards moves them all each time.
     const queue = [start.join('')];
-    while (queue.length) {
-        const board = queue.shift();
+    for (let head = 0; head < queue.length;) {
+        const board = queue[head++];
         if (board === goal)
             break;
         const hole = board.indexOf('0');
@@ -48,9 +49,9 @@ export async function solvePuzzle(page, press = clickControl) {
     await control(page, 'ninepazzle', 'Image3').locator('img').waitFor({state: 'hidden'}); // the title card goes
     const clicks = solve(await puzzleBoard(page));
     assert.ok(clicks.length > 0);
-    for (const cell of clicks) {
+    // No two clicks in a row are on one tile (the shortest way never clicks the cell it just emptied), so
+    // none is a double click, however soon it follows; the game takes them in order.
+    for (const cell of clicks)
         await press(page, 'ninepazzle', `puzmove(${cell})`);
-        await page.waitForTimeout(60); // two moves apart, never one double click (or tap) on a tile
-    }
     await control(page, 'ninepazzle', 'Command1').waitFor({state: 'visible'});
 }

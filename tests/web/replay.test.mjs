@@ -9,7 +9,7 @@ import {mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
-import {clickControl, ended, open, useBrowser, waitForScreen} from './support.mjs';
+import {clickControl, ended, openApart, useBrowser, waitForScreen} from './support.mjs';
 
 const recording = process.env.RINNE_RECORDING;
 const desktop = process.env.RINNE_DESKTOP;
@@ -32,13 +32,14 @@ async function desktopRun(...args) {
 }
 
 async function replayInPage(query, file) {
-    const page = await open(run.context, run.server, query);
+    const page = await openApart(run, query);
     await waitForScreen(page, 'maintitle');
     await page.setInputFiles('#open', file);
     return {page, end: await ended(page, 240000)};
 }
 
-describe('recordings', () => {
+// Every case in a page and a browser context of its own, side by side with the others.
+describe('recordings', {concurrency: true}, () => {
     test('the whole simulated run replays in the page to the end the desktop reports, screen for screen', async () => {
         const headless = await desktopRun('--replay', recording, '--headless');
         assert.equal(headless.status, 0, headless.stderr);
@@ -82,7 +83,7 @@ describe('recordings', () => {
     });
 
     test('a run played in the page, saved by its link, replays on the desktop as recorded', async () => {
-        const page = await open(run.context, run.server, '?seed=11&speed=4');
+        const page = await openApart(run, '?seed=11&speed=4');
         await waitForScreen(page, 'maintitle');
         await clickControl(page, 'maintitle', 'Command1');
         await waitForScreen(page, 'mesarea1');

@@ -74,17 +74,44 @@ export function builtPage(dir = pageDir) {
 
 export async function launch({width = 1024, height = 768, deviceScaleFactor = 1} = {}) {
     const browser = await chromium.launch(browserOptions);
-    // No offline worker: a test's page.route must see every request the page makes (offline.test.mjs
-    // has the worker's own tests).
-    const context = await browser.newContext({...japaneseBrowser, viewport: {width, height}, deviceScaleFactor,
-                                              acceptDownloads: true, serviceWorkers: 'block'});
+    const context = await newContext(browser, {viewport: {width, height}, deviceScaleFactor});
     return {browser, context};
+}
+
+// A context as launch() makes one, with `options` over it: its storage (a kept run, the lock on keeping
+// one) its own, so that a test in it may run beside others. No offline worker: a test's page.route must
+// see every request the page makes (offline.test.mjs has the worker's own tests).
+export function newContext(browser, options = {}) {
+    return browser.newContext({...japaneseBrowser, viewport: {width: 1024, height: 768}, acceptDownloads: true,
+                               serviceWorkers: 'block', ...options});
+}
+
+// A new page in a context of its own, for tests that run side by side (node:test's concurrency):
+// closing the page closes its context.
+export async function newPageApart(run, options = {}) {
+    const context = await newContext(run.browser, options);
+    const page = await context.newPage();
+    const close = page.close.bind(page);
+    page.close = async () => {
+        await close();
+        await context.close();
+    };
+    return page;
+}
+
+// open() in a context of its own, as newPageApart.
+export async function openApart(run, query = '', options = {}) {
+    const page = await newPageApart(run, options);
+    return openIn(page, run.server, query);
 }
 
 // Opens the page (query: "?seed=3&speed=4"). A run an earlier test left under way in the same browser
 // would come back in place of the title (kept_run.js): each page opened here starts afresh.
 export async function open(context, server, query = '') {
-    const page = await context.newPage();
+    return openIn(await context.newPage(), server, query);
+}
+
+async function openIn(page, server, query) {
     await forgetKeptRun(page, server);
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
@@ -116,10 +143,11 @@ export function control(page, screen, name) {
     return windowOf(page, screen).locator(`[data-control="${name}"]`);
 }
 
-// A click where the control shows, at its centre, as a player's.
-export async function clickControl(page, screen, name, options = {}) {
+// A click where the control shows, at its centre, as a player's; {aside: px} that far right of it (left
+// if less than 0), as a player's hand that lands a little off the last place.
+export async function clickControl(page, screen, name, {aside = 0, ...options} = {}) {
     const box = await boxOf(page, screen, name);
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
+    await page.mouse.click(box.x + box.width / 2 + aside, box.y + box.height / 2, options);
 }
 
 // Where a showing control is.
@@ -154,20 +182,32 @@ export function useBrowser() {
     return run;
 }
 
-// A tap where the control shows, at its centre, as a finger's on a touch screen.
-export async function tapControl(page, screen, name) {
+// A tap where the control shows, at its centre (or {aside: px} right of it), as a finger's on a touch
+// screen.
+export async function tapControl(page, screen, name, {aside = 0} = {}) {
     const box = await boxOf(page, screen, name);
-    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.touchscreen.tap(box.x + box.width / 2 + aside, box.y + box.height / 2);
 }
 
-// The title's heading ten times (single clicks, not double ones), then the way to the warp zone; by
-// taps with press = tapControl.
+// Once the program has taken every input the page queued and sleeps again: what a press led to is on
+// the page.
+export async function settled(page) {
+    await page.waitForFunction(() => {
+        const loop = window.rinne?.page?.loop;
+        return loop && !loop.inputs.length && loop.resolveSleep;
+    });
+}
+
+// The title's heading ten times, then the way to the warp zone; by taps with press = tapControl. Single
+// clicks, not double ones: each lands further from the one before than a double click's two may lie
+// (24 px on the page, 12 or more of the window on the smallest view), so none waits out the interval.
 export async function toWarpZone(page, press = clickControl) {
     await waitForScreen(page, 'maintitle');
-    for (let i = 0; i < 10; ++i) {
-        await press(page, 'maintitle', 'Label1');
-        await page.waitForTimeout(450);
-    }
+    // On the program's own title: presses on the poster wait for the program (loading.test.mjs has them).
+    await page.waitForFunction(() => window.rinne?.module);
+    for (let i = 0; i < 10; ++i)
+        await press(page, 'maintitle', 'Label1', {aside: i % 2 ? 12 : -12});
+    await control(page, 'maintitle', 'Command2').waitFor({state: 'visible'});
     await press(page, 'maintitle', 'Command2');
     await waitForScreen(page, 'warpzone');
 }

@@ -71,11 +71,12 @@ export async function launchOverPipe(extraArgs = [], profile = null) {
                     await new Promise((resolve) => setTimeout(resolve, 50));
                 }
             },
-            // A press and release at the centre of the element `selector` names, as a player's click.
-            async click(selector) {
+            // A press and release at the centre of the element `selector` names (or {aside: px} right of
+            // it), as a player's click.
+            async click(selector, {aside = 0} = {}) {
                 const at = await evaluate(`(() => {
                     const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-                    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+                    return {x: r.x + r.width / 2 + ${Number(aside)}, y: r.y + r.height / 2};
                 })()`);
                 for (const type of ['mousePressed', 'mouseReleased'])
                     await send('Input.dispatchMouseEvent', {type, ...at, button: 'left', clickCount: 1}, sessionId);
