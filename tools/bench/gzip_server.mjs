@@ -6,7 +6,7 @@ import {extname, join, normalize} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {contentTypes} from '../../tests/web/support.mjs';
 
-const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
+const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt', '.json']);
 
 export async function serveCompressed(dir, {headers = {}} = {}) {
     const bodies = new Map();

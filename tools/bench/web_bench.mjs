@@ -8,6 +8,7 @@ import {readdir, readFile, stat} from 'node:fs/promises';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {launch, open, serve, waitForScreen, warpTo} from '../../tests/web/support.mjs';
+import {browserProcesses} from './browser_processes.mjs';
 
 const pageDir = process.argv[2];
 
@@ -41,32 +42,9 @@ async function transfer() {
 // CPU of every process of the browser, from the scheduler's own count (ns run), as the desktop's
 // benchmarks read their own: the Chromium processes under this one.
 async function browserCpuMs() {
-    const rootPid = process.pid;
-    const parents = new Map();
-    for (const pid of await readdir('/proc')) {
-        if (!/^\d+$/.test(pid))
-            continue;
-        try {
-            const fields = (await readFile(`/proc/${pid}/stat`, 'utf8')).split(') ')[1].split(' ');
-            parents.set(Number(pid), Number(fields[1]));
-        } catch {}
-    }
-    const tree = new Set([rootPid]);
-    for (let grown = true; grown;) {
-        grown = false;
-        for (const [pid, parent] of parents) {
-            if (tree.has(parent) && !tree.has(pid)) {
-                tree.add(pid);
-                grown = true;
-            }
-        }
-    }
-    tree.delete(rootPid);
     let ns = 0;
-    for (const pid of tree) {
+    for (const {pid} of await browserProcesses()) {
         try {
-            if (!(await readFile(`/proc/${pid}/cmdline`, 'utf8')).includes('chromium'))
-                continue;
             for (const task of await readdir(`/proc/${pid}/task`))
                 ns += Number((await readFile(`/proc/${pid}/task/${task}/schedstat`, 'utf8')).split(' ')[0]);
         } catch {}

@@ -17,6 +17,7 @@ import {join} from 'node:path';
 import {launchOverPipe} from '../web/cdp_pipe.mjs';
 import {serve} from '../../tests/web/support.mjs';
 import {writeBarePage} from './bare_page.mjs';
+import {browserProcesses} from './browser_processes.mjs';
 
 // Several builds (DIR,DIR): each round visits each in turn, so that they are held against the bare page
 // under the same load (this machine's is anything but steady).
@@ -39,31 +40,9 @@ function kindOf(cmdline) {
 
 // Every thread of every Chromium process under this node: ns run, context switches, process and name.
 async function threads() {
-    const parents = new Map();
-    for (const pid of await readdir('/proc')) {
-        if (!/^\d+$/.test(pid))
-            continue;
-        try {
-            const fields = (await readFile(`/proc/${pid}/stat`, 'utf8')).split(') ')[1].split(' ');
-            parents.set(Number(pid), Number(fields[1]));
-        } catch {}
-    }
-    const tree = new Set([process.pid]);
-    for (let grown = true; grown;) {
-        grown = false;
-        for (const [pid, parent] of parents) {
-            if (tree.has(parent) && !tree.has(pid)) {
-                tree.add(pid);
-                grown = true;
-            }
-        }
-    }
     const out = new Map();
-    for (const pid of tree) {
+    for (const {pid, cmdline} of await browserProcesses()) {
         try {
-            const cmdline = (await readFile(`/proc/${pid}/cmdline`, 'utf8')).replaceAll('\0', ' ');
-            if (!cmdline.includes('chromium'))
-                continue;
             const kind = kindOf(cmdline);
             for (const tid of await readdir(`/proc/${pid}/task`)) {
                 const status = await readFile(`/proc/${pid}/task/${tid}/status`, 'utf8');

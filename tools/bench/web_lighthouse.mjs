@@ -7,10 +7,8 @@
 //   node tools/bench/web_lighthouse.mjs [PAGE_DIR] [LANGUAGES]   (default build-web/page, "ja,en")
 import {execFileSync} from 'node:child_process';
 import {existsSync} from 'node:fs';
-import {createServer} from 'node:http';
-import {readFile} from 'node:fs/promises';
-import {extname, join, normalize} from 'node:path';
-import {contentTypes} from '../../tests/web/support.mjs';
+import {join} from 'node:path';
+import {serveCompressed} from './gzip_server.mjs';
 
 const pageDir = process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname;
 const languages = (process.argv[3] ?? 'ja,en').split(',');
@@ -22,38 +20,6 @@ const {default: lighthouse, desktopConfig} = await import(join(here, 'node_modul
                               desktopConfig: (await import(join(here, 'node_modules/lighthouse/core/config/desktop-config.js'))).default}));
 const chromeLauncher = await import(join(here, 'node_modules/chrome-launcher/dist/index.js'));
 
-const compressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt', '.json']);
-
-async function serve(dir) {
-    const bodies = new Map();
-    const server = createServer(async (request, response) => {
-        let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-        if (path.endsWith('/'))
-            path += 'index.html';
-        try {
-            if (!bodies.has(path)) {
-                const {gzipSync} = await import('node:zlib');
-                const raw = await readFile(join(dir, path));
-                bodies.set(path, compressible.has(extname(path)) ? {body: gzipSync(raw, {level: 9}), gzip: true}
-                                                                 : {body: raw, gzip: false});
-            }
-            const {body, gzip} = bodies.get(path);
-            response.writeHead(200, {
-                'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream',
-                'Content-Length': body.length,
-                'Cache-Control': 'public, max-age=31536000',
-                ...(gzip ? {'Content-Encoding': 'gzip'} : {}),
-            });
-            response.end(body);
-        } catch {
-            response.writeHead(404);
-            response.end();
-        }
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
-}
-
 // What did not pass: every audit that counts in its category's score, under 1.
 function failing(lhr, category) {
     return lhr.categories[category].auditRefs
@@ -64,7 +30,7 @@ function failing(lhr, category) {
         .map((audit) => `${audit.id} ${audit.score}${audit.displayValue ? ` (${audit.displayValue})` : ''}`);
 }
 
-const server = await serve(pageDir);
+const server = await serveCompressed(pageDir, {headers: {'Cache-Control': 'public, max-age=31536000'}});
 const results = [];
 try {
     for (const language of languages) {
