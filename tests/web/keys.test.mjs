@@ -5,8 +5,8 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
-import {clickControl, control, openApart, pageWord, settled, toWarpZone, useBrowser, visibleScreens, waitForScreen,
-        warpTo, windowOf} from './support.mjs';
+import {clickControl, control, intoTheStory, openApart, pageWord, settled, toWarpZone, useBrowser, visibleScreens,
+        waitForScreen, warpTo, windowOf} from './support.mjs';
 
 const run = useBrowser();
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -172,11 +172,7 @@ describe('read by assistive technology', {concurrency: 4}, () => {
     // Each screen, reached by clicks, then every stop of its window read from Chromium's tree.
     const screens = [
         ['the title', async (page) => waitForScreen(page, 'maintitle')],
-        ['a story window', async (page) => {
-            await waitForScreen(page, 'maintitle');
-            await clickControl(page, 'maintitle', 'Command1');
-            await waitForScreen(page, 'mesarea1');
-        }],
+        ['a story window', intoTheStory],
         ['the warp zone', (page) => toWarpZone(page)],
         ['the sliding puzzle', (page) => warpTo(page, 'warpbutton3', 'ninepazzle')],
         ['the sugoroku', (page) => warpTo(page, 'warpbutton8', 'manasugo')],
@@ -226,9 +222,7 @@ describe('read by assistive technology', {concurrency: 4}, () => {
 
     test('a story line is said once it is typed, in a polite live region', async () => {
         const page = await openApart(run, '?seed=3&speed=100');
-        await waitForScreen(page, 'maintitle');
-        await clickControl(page, 'maintitle', 'Command1');
-        await waitForScreen(page, 'mesarea1');
+        await intoTheStory(page);
         const region = page.locator('[aria-live="polite"]');
         await page.waitForFunction(() => document.querySelector('[aria-live="polite"]').textContent.trim());
         const said = await region.textContent();

@@ -3,7 +3,7 @@
 // title, where nothing is lost yet, and once the program has ended.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {clickControl, ended, forgetKeptRun, useBrowser, waitForScreen, windowOf} from './support.mjs';
+import {ended, forgetKeptRun, intoTheStory, useBrowser, waitForScreen, windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -19,12 +19,6 @@ async function asksOnLeaving(page) {
     return asked;
 }
 
-async function intoTheStory(page) {
-    await waitForScreen(page, 'maintitle');
-    await clickControl(page, 'maintitle', 'Command1');
-    await waitForScreen(page, 'mesarea1');
-}
-
 describe('leaving the page', () => {
     const moments = [
         {name: 'on the title it goes without a word', asks: false, reach: async (page) => {
@@ -38,9 +32,7 @@ describe('leaving the page', () => {
              await page.waitForFunction(() => document.getElementById('state').textContent !== '');
          }},
         {name: 'once the program has ended it goes without a word', asks: false, reach: async (page) => {
-            await waitForScreen(page, 'maintitle');
-            await clickControl(page, 'maintitle', 'Command1');
-            await waitForScreen(page, 'mesarea1');
+            await intoTheStory(page);
             await windowOf(page, 'mesarea1').locator('.close').click();
             await ended(page);
         }},

@@ -2,8 +2,8 @@
 // options refused as the desktop refuses them: in Debian's Chromium, by clicks where a player clicks.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {caption, clickControl, ended, openApart, toWarpZone, useBrowser, visibleScreens, waitForScreen, windowOf}
-    from './support.mjs';
+import {caption, clickControl, ended, intoTheStory, openApart, toWarpZone, useBrowser, visibleScreens, waitForScreen,
+        windowOf} from './support.mjs';
 
 const run = useBrowser();
 
@@ -30,9 +30,7 @@ describe('the title', {concurrency: true}, () => {
 
     test('the first button starts the story', async () => {
         const page = await openApart(run, '?seed=3');
-        await waitForScreen(page, 'maintitle');
-        await clickControl(page, 'maintitle', 'Command1');
-        await waitForScreen(page, 'mesarea1');
+        await intoTheStory(page);
         assert.deepEqual(await visibleScreens(page), ['mesarea1']);
         await page.close();
     });

@@ -9,7 +9,7 @@ import {mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {promisify} from 'node:util';
-import {clickControl, ended, openApart, useBrowser, waitForScreen} from './support.mjs';
+import {clickControl, ended, intoTheStory, openApart, useBrowser, waitForScreen} from './support.mjs';
 
 const recording = process.env.RINNE_RECORDING;
 const desktop = process.env.RINNE_DESKTOP;
@@ -84,9 +84,7 @@ describe('recordings', {concurrency: true}, () => {
 
     test('a run played in the page, saved by its link, replays on the desktop as recorded', async () => {
         const page = await openApart(run, '?seed=11&speed=4');
-        await waitForScreen(page, 'maintitle');
-        await clickControl(page, 'maintitle', 'Command1');
-        await waitForScreen(page, 'mesarea1');
+        await intoTheStory(page);
         await page.waitForTimeout(1500);
         await clickControl(page, 'mesarea1', 'meslabel1(0)');
         await page.waitForTimeout(500);

@@ -8,9 +8,8 @@ import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {launchOverPipe} from '../../tools/web/cdp_pipe.mjs';
-import {clickControl, control, ended, open, pageWord, serve, useBrowser, visibleScreens, waitForScreen, warpTo,
-        windowOf}
-    from './support.mjs';
+import {clickControl, control, ended, intoTheStory, open, pageWord, serve, useBrowser, visibleScreens, waitForScreen,
+        warpTo, windowOf} from './support.mjs';
 import {puzzleBoard} from './puzzle.mjs';
 
 const run = useBrowser();
@@ -94,9 +93,7 @@ describe('a run brought back', () => {
 
     test('a run that has ended does not come back', async () => {
         const page = await open(run.context, run.server, '?seed=3&speed=4');
-        await waitForScreen(page, 'maintitle');
-        await clickControl(page, 'maintitle', 'Command1');
-        await waitForScreen(page, 'mesarea1');
+        await intoTheStory(page);
         await untilKept(page);
         await windowOf(page, 'mesarea1').locator('.close').click();
         await ended(page);

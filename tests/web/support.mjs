@@ -198,6 +198,13 @@ export async function settled(page) {
     });
 }
 
+// From the title to the story's first window by its first button, as a player starts a game.
+export async function intoTheStory(page) {
+    await waitForScreen(page, 'maintitle');
+    await clickControl(page, 'maintitle', 'Command1');
+    await waitForScreen(page, 'mesarea1');
+}
+
 // The title's heading ten times, then the way to the warp zone; by taps with press = tapControl. Single
 // clicks, not double ones: each lands further from the one before than a double click's two may lie
 // (24 px on the page, 12 or more of the window on the smallest view), so none waits out the interval.
