@@ -6,7 +6,8 @@
 //   first visit  the page opened, the title up (for the game page: its program running), 1.5 s, then
 //                10 s left alone: its processes' CPU (the scheduler's own count, every thread) and
 //                context switches
-//   later visit  the same in a new tab, the third visit, from what the first ones kept (the worker's copy)
+//   later visit  the same in a new tab, the third visit, from what the first ones kept (the worker's copy),
+//                once the earlier visits' renderers have ended, as they have when a player comes back
 // Prints the median of the rounds per page and per process (browser, renderer, GPU, network, storage,
 // ...), the threads where the game page's time goes beyond the bare page's, and each second's mean (where
 // a one-off falls), and a "result" line.
@@ -27,6 +28,7 @@ const idleSeconds = 10;
 const settleMs = 1500;
 const warmUpMs = 40000;
 const coolDownMs = 3000;
+const restMs = 60000;
 
 // A Chromium process by what it does: its --type, and a utility process's service.
 function kindOf(cmdline) {
@@ -99,10 +101,23 @@ async function idleFor(seconds) {
     return list;
 }
 
+const renderers = async () => (await browserProcesses()).filter(({cmdline}) => kindOf(cmdline) === 'renderer').length;
+
+// The browser back to the renderers it ran before a visit. A closed tab's renderer lives on while the
+// page's offline worker runs out its idle time (half a minute after its last event), and goes to the
+// background then, purging its memory: a player's later visit comes long after that, and the next
+// page measured is not to pay for this one.
+async function rest(baseline) {
+    for (const end = Date.now() + restMs; (await renderers()) > baseline && Date.now() < end;)
+        await new Promise((resolve) => setTimeout(resolve, 500));
+    await new Promise((resolve) => setTimeout(resolve, coolDownMs));
+}
+
 // One round of a page, served afresh on a port of its own, so that the browser has kept nothing of it
 // (what a browser keeps is per origin): the first visit measured, then a later one in a new tab.
 async function round(browser, dir, query, game) {
     const server = await serve(dir);
+    const baseline = await renderers();
     try {
         const first = await openSettled(browser, server.url + query, game);
         const wakeups = game ? await first.evaluate('window.rinne.page.loopWakeups') : 0;
@@ -112,10 +127,11 @@ async function round(browser, dir, query, game) {
         // A visit between: the first visit's files came from the network, the later ones' from the
         // worker's copy, which the browser fills in as it serves them (the scripts' compiled code).
         await (await openSettled(browser, server.url + query, game)).close();
+        await rest(baseline);
         const later = await openSettled(browser, server.url + query, game);
         const laterVisit = await idleFor(idleSeconds);
         await later.close();
-        await new Promise((resolve) => setTimeout(resolve, coolDownMs));
+        await rest(baseline);
         return {firstVisit, laterVisit, woke};
     } finally {
         await server.close();

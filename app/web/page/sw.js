@@ -56,16 +56,26 @@ self.addEventListener('install', (event) => {
 });
 
 // The pictures of the page's view, kept one after another at a low priority: never in the way of what
-// the page itself asks for.
+// the page itself asks for. A view whose pictures are all kept is marked so in the same cache, so that
+// every later visit asks the cache one question instead of one a picture while its title waits.
 async function keepPictures(pictures) {
     const cache = await caches.open(keep);
+    const digest = await crypto.subtle.digest('SHA-1', new TextEncoder().encode(pictures.join('\n')));
+    const marker = 'kept-view/' + [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+    if (await cache.match(marker))
+        return;
+    let all = true;
     for (const file of pictures) {
         if (await cache.match(file))
             continue;
         const response = await fetch(file, {cache: 'force-cache', priority: 'low'}).catch(() => null);
         if (response?.ok)
             await cache.put(file, response);
+        else
+            all = false;
     }
+    if (all)
+        await cache.put(marker, new Response(''));
 }
 
 self.addEventListener('message', (event) => {
