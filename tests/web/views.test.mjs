@@ -5,6 +5,8 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {cp, mkdtemp, rename, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {chromium} from 'playwright-core';
 import {browserOptions, builtPage, clickControl, control, forgetKeptRun, pageDir, serve, waitForScreen,
@@ -108,6 +110,31 @@ describe('later', () => {
         } finally {
             await context.close();
             await server?.close();
+        }
+    });
+
+    test('a picture that could not be kept is kept by a later visit, and a view kept whole asks for nothing',
+         async () => {
+        const dir = await mkdtemp(join(tmpdir(), 'rinne-views-'));
+        await cp(pageDir, dir, {recursive: true});
+        // One the title does not show: the first visit's page never asks for it itself.
+        const missing = [...viewFiles('ja', 1)].find((path) => path.includes('/pictures/gameover'));
+        await rename(join(dir, missing), join(dir, missing + '.away'));
+        const server = await serve(dir);
+        const context = await browser.newContext({viewport: {width: 1024, height: 768}, locale: 'ja-JP'});
+        try {
+            await (await firstVisit(context, server)).close();
+            await rename(join(dir, missing + '.away'), join(dir, missing));
+            let before = server.asked.length;
+            await (await firstVisit(context, server)).close();
+            assert.deepEqual(picturesAsked(server, before), [missing]);
+            before = server.asked.length;
+            await (await firstVisit(context, server)).close();
+            assert.deepEqual(picturesAsked(server, before), []);
+        } finally {
+            await context.close();
+            await server.close();
+            await rm(dir, {recursive: true, force: true});
         }
     });
 

@@ -45,15 +45,25 @@ self.addEventListener('install', (event) => {
         for (const file of files.filter((file) => file !== './')) {
             if (await cache.match(file))
                 continue;
-            // A name by contents is the same file whatever the cache: the one the page has just
-            // fetched serves. Any other is checked with the server.
-            const response = await fetch(file, {cache: namedByContents.test(file) ? 'force-cache' : 'no-cache'});
+            const response = await fetchToKeep(file);
             if (!response.ok)
                 throw new Error(file + ': ' + response.status);
             await cache.put(file, response);
         }
     })());
 });
+
+// A name by contents is the same file whatever the cache: the one the page has just fetched serves. Any
+// other is checked with the server, and so is a failure the browser's cache holds (a 404 met while the
+// host was being updated), or it would be met again on every visit.
+async function fetchToKeep(file, priority = 'auto') {
+    if (namedByContents.test(file)) {
+        const cached = await fetch(file, {cache: 'force-cache', priority});
+        if (cached.ok)
+            return cached;
+    }
+    return fetch(file, {cache: 'no-cache', priority});
+}
 
 // The pictures of the page's view, kept one after another at a low priority: never in the way of what
 // the page itself asks for. A view whose pictures are all kept is marked so in the same cache, so that
@@ -68,7 +78,7 @@ async function keepPictures(pictures) {
     for (const file of pictures) {
         if (await cache.match(file))
             continue;
-        const response = await fetch(file, {cache: 'force-cache', priority: 'low'}).catch(() => null);
+        const response = await fetchToKeep(file, 'low').catch(() => null);
         if (response?.ok)
             await cache.put(file, response);
         else
