@@ -5,7 +5,8 @@
 //   ready         at 40 kB/s and 40 ms latency: from the address to the first story window, the title's
 //                 first button pressed as soon as it shows (on the poster: the press waits for the
 //                 program, as a player's does); the median of three visits, with the timeline of that
-//                 visit: when each file was asked for and when it had come, the poster's paint, the press
+//                 visit: when each file was asked for and when it had come, the poster's paint, the press,
+//                 and when the rest of the face (asked for once the game is ready) had come
 // Run by hand: node tools/bench/web_bytes.mjs [PAGE_DIR]   (default build-web/page)
 import {createRequire} from 'node:module';
 import {browserOptions} from '../../tests/web/support.mjs';
@@ -57,6 +58,11 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
         const pressed = Date.now() - started;
         await page.locator('.window[data-screen="mesarea1"]').waitFor({state: 'visible', timeout: 240000});
         const ready = Date.now() - started;
+        // On the slow link, until the game's face has come whole: a later screen that shows the rest of it
+        // waits for it.
+        if (link)
+            await page.waitForFunction(() => [...document.fonts].every((face) => face.status === 'loaded'), null,
+                                       {timeout: 60000});
         // Times in the page's own clock, from its navigation's start (a few ms after `started`).
         const timeline = await page.evaluate(() => ({
             files: performance.getEntriesByType('resource').map((entry) => ({
@@ -96,7 +102,8 @@ console.log(`slow link (40 kB/s, 40 ms), desktop d1 ja: the first story window $
 const {timeline} = slow;
 console.log(`  index.html came ${s(timeline.index)}; the poster painted ${s(timeline.paint)}; the title pressed ` +
             `${s(slow.pressed)}; the program's first window ${s(timeline.programWindow)}; the story window ${s(slow.ready)}`);
-for (const file of timeline.files.filter((f) => f.asked < slow.ready).sort((a, b) => a.asked - b.asked))
+for (const file of timeline.files.filter((f) => f.asked < slow.ready || /\/fonts\//.test(f.name))
+    .sort((a, b) => a.asked - b.asked))
     console.log(`  ${s(file.asked)} -> ${s(file.came)}  ${file.name}`);
 console.log('result ' + results.map((r) => `${r.view.replaceAll(' ', '_')}_kb=${(r.bytes / 1000).toFixed(0)}`).join(' ') +
             ` slow_ready_s=${(slow.ready / 1000).toFixed(1)}`);

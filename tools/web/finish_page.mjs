@@ -186,7 +186,7 @@ async function cutPosterFace(texts) {
                  {stdio: ['ignore', 'ignore', 'inherit']});
     await writeFile(madeFrom, digest);
 }
-// The bar's words show before the whole face has come: those index.html puts in the bar, and the
+// The bar's words show before the game's face has come: those index.html puts in the bar, and the
 // loading line's count.
 const barKeys = [...(/<div id="bar">(.*?)<\/div>/s.exec(source)[1]).matchAll(/data-words="([\w-]+)"/g)]
     .map((match) => match[1]).concat('loading-percent');
