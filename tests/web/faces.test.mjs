@@ -1,12 +1,12 @@
 // The game's face in two parts (tools/fonts/split_face.py): the program waits for the early part alone,
-// which holds everything the title and the first story screen show in either language, page after page;
-// the rest is asked for only once the game is ready; and the parts draw every character to the pixels the
-// whole face draws it to, on screens whose text comes from both.
+// which holds everything the title and the story's first page show in either language; the rest is asked
+// for only once the game is ready; and the parts draw every character to the pixels the whole face draws
+// it to, on screens whose text comes from both.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFile, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
-import {clickControl, control, intoTheStory, newPageApart, pageDir, toWarpZone, useBrowser, waitForScreen, warpTo,
+import {intoTheStory, newPageApart, pageDir, toWarpZone, useBrowser, waitForScreen, warpTo,
         windowOf} from './support.mjs';
 
 const run = useBrowser();
@@ -36,13 +36,12 @@ async function pageTyped(page, screen) {
     await page.waitForFunction((screen) => document.querySelector(
         `.window[data-screen="${screen}"] :is([data-control="Command1"], [data-control="Command2"]):not([hidden])`),
                                 screen, {timeout: 20000});
-    return await control(page, screen, 'Command1').isVisible() ? 'last' : 'next';
 }
 
 describe('the face in two parts', {concurrency: true}, () => {
     for (const language of ['ja', 'en']) {
-        test(`in ${language}, the title and every page of the first story screen need only the early part, ` +
-             'and the rest is asked for once the game is ready', async () => {
+        test(`in ${language}, the title and the story's first page need only the early part, and the rest ` +
+             'is asked for once the game is ready', async () => {
             const page = await newPageApart(run);
             let askedOnceReady, release;
             const asked = new Promise((resolve) => (askedOnceReady = resolve));
@@ -57,15 +56,11 @@ describe('the face in two parts', {concurrency: true}, () => {
             await waitForScreen(page, 'maintitle');
             assert.ok(await drawnWithFacesHere(page, 'maintitle'), 'the title waits for the rest');
             await intoTheStory(page);
-            for (let pages = 1; ; ++pages) {
-                const typed = await pageTyped(page, 'mesarea1');
-                assert.ok(await drawnWithFacesHere(page, 'mesarea1'), `page ${pages} waits for the rest`);
-                if (typed === 'last')
-                    break;
-                await clickControl(page, 'mesarea1', 'Command2');
-            }
+            await pageTyped(page, 'mesarea1');
+            assert.ok(await drawnWithFacesHere(page, 'mesarea1'), 'the first page waits for the rest');
             assert.equal(await asked, true, 'the rest was asked for before the game was ready');
             release();
+            await page.waitForFunction(() => [...document.fonts].every((face) => face.status === 'loaded'));
             await page.close();
         });
     }

@@ -13,7 +13,7 @@
 //               the game's face in two parts (page.css), each with the unicode-range split_face.py wrote
 //               beside them
 //   fonts/rinne-gothic-early.<digest>.woff2, fonts/rinne-gothic-rest.<digest>.woff2
-//               the game's face in two parts: what the title and the first story screen show, which the
+//               the game's face in two parts: what the title and the story's first page show, which the
 //               program waits for, and the rest, which the page asks for once the game is ready
 //   fonts/rinne-gothic-title.<digest>.woff2
 //               the face cut down to the posters' and the bar's characters alone (SUBSET_FONT cuts FONT),

@@ -1,6 +1,6 @@
 // The program and the game's face, asked for once the poster has painted and counted in on the loading
 // line, once for the visit: every run (a replay, "start again") instantiates the program anew. The face
-// comes in two parts: the program waits for what the title and the first story screen show, and the
+// comes in two parts: the program waits for what the title and the story's first page show, and the
 // rest is asked for once the game is ready.
 import {build} from './build.js';
 import {buildSettled} from './new_build.js';
