@@ -5,7 +5,7 @@
 //   ready         at 40 kB/s and 40 ms latency: from the address to the first story window, the title's
 //                 first button pressed as soon as it shows (on the poster: the press waits for the
 //                 program, as a player's does); the median of three visits, with the timeline of that
-//                 visit: when each file was asked for and when it had come, the poster's paint, the press,
+//                 visit: when each file was asked for and when it had come, the first paint, the press,
 //                 and when the rest of the face (asked for once the game is ready) had come
 // Run by hand: node tools/bench/web_bytes.mjs [PAGE_DIR]   (default build-web/page)
 import {createRequire} from 'node:module';
@@ -58,6 +58,7 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
         const pressed = Date.now() - started;
         await page.locator('.window[data-screen="mesarea1"]').waitFor({state: 'visible', timeout: 240000});
         const ready = Date.now() - started;
+        const sentByReady = server.sent.reduce((sum, s) => sum + s.bytes, 0);
         // On the slow link, until the game's face has come whole: a later screen that shows the rest of it
         // waits for it.
         if (link)
@@ -74,7 +75,7 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
         if (!link)
             await quiet(server);
         const files = new Set(server.sent.map((s) => s.path));
-        return {ready, pressed, timeline, bytes: server.sent.reduce((sum, s) => sum + s.bytes, 0), files: files.size,
+        return {ready, pressed, timeline, sentByReady, bytes: server.sent.reduce((sum, s) => sum + s.bytes, 0), files: files.size,
                 requests: server.sent.length, pictures: [...files].filter((p) => p.includes('/pictures/')).length};
     } finally {
         await browser.close();
@@ -98,9 +99,9 @@ const slow = slowVisits.toSorted((a, b) => a.ready - b.ready)[1];
 const s = (ms) => (ms / 1000).toFixed(2) + ' s';
 console.log(`slow link (40 kB/s, 40 ms), desktop d1 ja: the first story window ${(slow.ready / 1000).toFixed(1)} s ` +
             `after the address (median of ${slowVisits.map((v) => (v.ready / 1000).toFixed(1)).join(', ')}), ` +
-            `${kb(slow.bytes)} sent by then`);
+            `${kb(slow.sentByReady)} sent by then`);
 const {timeline} = slow;
-console.log(`  index.html came ${s(timeline.index)}; the poster painted ${s(timeline.paint)}; the title pressed ` +
+console.log(`  index.html came ${s(timeline.index)}; the first paint ${s(timeline.paint)}; the title pressed ` +
             `${s(slow.pressed)}; the program's first window ${s(timeline.programWindow)}; the story window ${s(slow.ready)}`);
 for (const file of timeline.files.filter((f) => f.asked < slow.ready || /\/fonts\//.test(f.name))
     .sort((a, b) => a.asked - b.asked))
