@@ -111,7 +111,7 @@ describe('the title before the program', {concurrency: 4}, () => {
         await page.close();
     });
 
-    test('the program and the whole face are asked for once the poster has its face', async () => {
+    test("the program and the game's face are asked for once the poster has its face", async () => {
         const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         const asked = [];
@@ -120,14 +120,14 @@ describe('the title before the program', {concurrency: 4}, () => {
         await page.goto(run.server.url + '?seed=3', {waitUntil: 'domcontentloaded'});
         await waitForScreen(page, 'maintitle');
         // Nothing but the title's own: nothing may share the link with it.
-        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic\.\w+\.woff2$/.test(path)), []);
+        assert.deepEqual(asked.filter((path) => /\.(js|wasm|css)$|\/fonts\/rinne-gothic-(early|rest)\.\w+\.woff2$/.test(path)), []);
         release();
         await page.waitForFunction(() => window.rinne?.module);
         await waitForScreen(page, 'maintitle');
         await page.close();
     });
 
-    test('without its own face the title comes in the whole face, and the game starts', async () => {
+    test("without its own face the title comes in the game's face, and the game starts", async () => {
         const page = await newPageApart(run);
         await forgetKeptRun(page, run.server); // a run an earlier test left would come back
         await page.route(/\/fonts\/rinne-gothic-title\.\w+\.woff2$/, (route) => route.abort('connectionfailed'));

@@ -116,6 +116,11 @@ describe('installed and offline', () => {
         assert.equal(first.length, 1);
         await visit(async (page) => {
             await warpTo(page, 'warpbutton3', 'ninepazzle');
+            // The warp zone on the way shows characters of the face's rest, which the page asks for only
+            // once the game is ready: kept all the same.
+            assert.deepEqual(await page.evaluate(() => document.fonts.ready.then((faces) => [...faces]
+                .filter((part) => part.family.replaceAll('"', '') === 'Rinne Gothic').map((part) => part.status))),
+                             ['loaded', 'loaded']);
             await solvePuzzle(page);
             assert.deepEqual(await puzzleBoard(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
             await clickControl(page, 'ninepazzle', 'Command1');

@@ -11,14 +11,15 @@ export async function writeBarePage(dir, from = process.env.RINNE_TITLE_FROM ??
     const index = await readFile(join(from, 'index.html'), 'utf8');
     const poster = /<div class="window poster"[^>]* lang="ja"[^>]*>.*?(?=\n<div class="window poster"|\n\s*<\/div>\n<div id="bar">)/s.exec(index)[0]
         .replace('class="window poster"', 'class="window"').replace(' hidden=""', '');
-    const style = await readFile(new URL('../../app/web/page/page.css', import.meta.url), 'utf8');
-    // The whole face by the name the build gave it.
+    // The page's style as the build wrote it in: the game's face in its parts, by the names the build gave
+    // them.
+    const style = /<style>\n(.*?)\n<\/style>/s.exec(index)[1];
     const face = builtPage(from).files.face;
     await writeFile(join(dir, 'index.html'), `<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>bare</title>
 <link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>
 <style>
-${style.replace('fonts/rinne-gothic.woff2', face)}
+${style}
 </style></head>
 <body><div id="desk">${poster}</div></body></html>
 `);

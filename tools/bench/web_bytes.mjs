@@ -4,7 +4,9 @@
 //                 has been quiet for a while, the worker's keeping done)
 //   ready         at 40 kB/s and 40 ms latency: from the address to the first story window, the title's
 //                 first button pressed as soon as it shows (on the poster: the press waits for the
-//                 program, as a player's does)
+//                 program, as a player's does); the median of three visits, with the timeline of that
+//                 visit: when each file was asked for and when it had come, the first paint, the press,
+//                 and when the rest of the face (asked for once the game is ready) had come
 // Run by hand: node tools/bench/web_bytes.mjs [PAGE_DIR]   (default build-web/page)
 import {createRequire} from 'node:module';
 import {browserOptions} from '../../tests/web/support.mjs';
@@ -53,12 +55,27 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
         await first.waitFor({state: 'visible', timeout: 120000});
         const box = await first.boundingBox();
         await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        const pressed = Date.now() - started;
         await page.locator('.window[data-screen="mesarea1"]').waitFor({state: 'visible', timeout: 240000});
         const ready = Date.now() - started;
+        const sentByReady = server.sent.reduce((sum, s) => sum + s.bytes, 0);
+        // On the slow link, until the game's face has come whole: a later screen that shows the rest of it
+        // waits for it.
+        if (link)
+            await page.waitForFunction(() => [...document.fonts].every((face) => face.status === 'loaded'), null,
+                                       {timeout: 60000});
+        // Times in the page's own clock, from its navigation's start (a few ms after `started`).
+        const timeline = await page.evaluate(() => ({
+            files: performance.getEntriesByType('resource').map((entry) => ({
+                name: new URL(entry.name).pathname, asked: entry.startTime, came: entry.responseEnd})),
+            index: performance.getEntriesByType('navigation')[0]?.responseEnd,
+            paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+            programWindow: window.rinneFirstWindowMs,
+        }));
         if (!link)
             await quiet(server);
         const files = new Set(server.sent.map((s) => s.path));
-        return {ready, bytes: server.sent.reduce((sum, s) => sum + s.bytes, 0), files: files.size,
+        return {ready, pressed, timeline, sentByReady, bytes: server.sent.reduce((sum, s) => sum + s.bytes, 0), files: files.size,
                 requests: server.sent.length, pictures: [...files].filter((p) => p.includes('/pictures/')).length};
     } finally {
         await browser.close();
@@ -75,8 +92,19 @@ for (const view of views) {
     console.log(`${view.name}: ${kb(measured.bytes)} in ${measured.files} files (${measured.pictures} pictures, ` +
                 `${measured.requests} responses)${goal}`);
 }
-const slow = await visit(views[0], slowLink);
+const slowVisits = [];
+for (let i = 0; i < 3; ++i)
+    slowVisits.push(await visit(views[0], slowLink));
+const slow = slowVisits.toSorted((a, b) => a.ready - b.ready)[1];
+const s = (ms) => (ms / 1000).toFixed(2) + ' s';
 console.log(`slow link (40 kB/s, 40 ms), desktop d1 ja: the first story window ${(slow.ready / 1000).toFixed(1)} s ` +
-            `after the address, ${kb(slow.bytes)} sent by then`);
+            `after the address (median of ${slowVisits.map((v) => (v.ready / 1000).toFixed(1)).join(', ')}), ` +
+            `${kb(slow.sentByReady)} sent by then`);
+const {timeline} = slow;
+console.log(`  index.html came ${s(timeline.index)}; the first paint ${s(timeline.paint)}; the title pressed ` +
+            `${s(slow.pressed)}; the program's first window ${s(timeline.programWindow)}; the story window ${s(slow.ready)}`);
+for (const file of timeline.files.filter((f) => f.asked < slow.ready || /\/fonts\//.test(f.name))
+    .sort((a, b) => a.asked - b.asked))
+    console.log(`  ${s(file.asked)} -> ${s(file.came)}  ${file.name}`);
 console.log('result ' + results.map((r) => `${r.view.replaceAll(' ', '_')}_kb=${(r.bytes / 1000).toFixed(0)}`).join(' ') +
             ` slow_ready_s=${(slow.ready / 1000).toFixed(1)}`);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Cuts the game's Gothic face down to the characters the game can show.
 
-Usage: subset_font.py [--family NAME] [--rendered-like FACE] FONT OUTPUT SOURCE...
+Usage: subset_font.py [--family NAME] [--rendered-like FACE] [--only] FONT OUTPUT SOURCE...
 OUTPUT ending in .woff2 is for the web page; .ttf is built into the desktop program, where a face of a
 few hundred glyphs costs the process a fraction of the pages the whole 4 MB file does as its glyphs are
 drawn. --family renames the face, so that it never stands in for the installed one of the same name.
@@ -9,7 +9,8 @@ drawn. --family renames the face, so that it never stands in for the installed o
 rasteriser measures the face by, so that the two cuts draw the same glyphs to the same pixels.
 Every character of every SOURCE file (the story text, the screens' code, the page's own files, the
 translations in po/*.po) is kept,
-with printable ASCII and the full-width digits and signs a counter or message may build at run time.
+with printable ASCII and the full-width digits and signs a counter or message may build at run time
+(with --only, the sources' characters alone: a cut for what one view shows, as the title's).
 Outlines, hinting and metrics are kept as they are: text looks the same in either face.
 """
 import sys
@@ -19,10 +20,12 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
-def characters(paths):
-    kept = {chr(c) for c in range(0x20, 0x7F)}
-    kept |= {chr(c) for c in range(0xFF01, 0xFF5F)}  # full-width forms
-    kept |= set('　、。・ー「」『』（）！？…×')
+def characters(paths, built_at_run_time=True):
+    kept = set()
+    if built_at_run_time:
+        kept |= {chr(c) for c in range(0x20, 0x7F)}
+        kept |= {chr(c) for c in range(0xFF01, 0xFF5F)}  # full-width forms
+        kept |= set('　、。・ー「」『』（）！？…×')
     for path in paths:
         for file in sorted(Path(path).rglob('*')) if Path(path).is_dir() else [Path(path)]:
             if file.is_file() and file.suffix in {'.txt', '.cpp', '.h', '.html', '.js', '.po'}:
@@ -51,16 +54,8 @@ def rename(font, family):
             record.string = family.replace(' ', '')
 
 
-def main():
-    args = sys.argv[1:]
-    family = like = None
-    while args[:1] in (['--family'], ['--rendered-like']):
-        if args[0] == '--family':
-            family = args[1]
-        else:
-            like = args[1]
-        args = args[2:]
-    font, output, *sources = args
+def cut(font, output, text, family=None):
+    """FONT cut down to the characters of TEXT, saved as OUTPUT (WOFF2 by its name)."""
     options = subset.Options()
     options.flavor = 'woff2' if output.endswith('.woff2') else None
     options.layout_features = ['*']
@@ -68,11 +63,28 @@ def main():
     options.notdef_outline = True
     loaded = subset.load_font(font, options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text=characters(sources) + ''.join(measured_characters(like) if like else ()))
+    subsetter.populate(text=text)
     subsetter.subset(loaded)
     if family:
         rename(loaded, family)
     subset.save_font(loaded, output, options)
+
+
+def main():
+    args = sys.argv[1:]
+    family = like = None
+    only = False
+    while args[:1] in (['--family'], ['--rendered-like'], ['--only']):
+        flag = args.pop(0)
+        if flag == '--only':
+            only = True
+        elif flag == '--family':
+            family = args.pop(0)
+        else:
+            like = args.pop(0)
+    font, output, *sources = args
+    text = characters(sources, built_at_run_time=not only) + ''.join(measured_characters(like) if like else ())
+    cut(font, output, text, family)
 
 
 if __name__ == '__main__':

@@ -1,4 +1,4 @@
-// Finishes the web page's folder once the program, the face and the pictures are made beside it, in
+// Finishes the web page's folder once the program, the faces and the pictures are made beside it, in
 // page-parts/ (the web build's last step). What the page loads goes into the folder under a name that
 // carries its contents (rinne-rescue.<digest>.wasm, pictures/<name>@2x.<digest>.webp), written into
 // index.html: a page never runs files of two builds, whatever a host's caching, and the files of an
@@ -9,10 +9,15 @@
 //               names of what it loads and the pictures' table written in, and the posters: the program's first
 //               window as it first draws it, in each language, drawn by the page itself in headless
 //               Chromium and saved as markup, so that the page paints it with nothing but index.html and
-//               the poster's face, and the program's first window takes it over where it stands
+//               the poster's face, and the program's first window takes it over where it stands; and
+//               the game's face in two parts (page.css), each with the unicode-range split_face.py wrote
+//               beside them
+//   fonts/rinne-gothic-early.<digest>.woff2, fonts/rinne-gothic-rest.<digest>.woff2
+//               the game's face in two parts: what the title and the story's first page show, which the
+//               program waits for, and the rest, which the page asks for once the game is ready
 //   fonts/rinne-gothic-title.<digest>.woff2
-//               the face cut down to the posters' and the bar's words (SUBSET_FONT cuts FONT): a quarter
-//               of the whole face, so that the poster paints before the rest arrives
+//               the face cut down to the posters' and the bar's characters alone (SUBSET_FONT cuts FONT),
+//               so that the poster paints before the rest arrives
 //   sw.js       the source's, with the files a visit keeps at once and a version made from their
 //               contents (the pictures are kept as the page asks: those of its view)
 //   the rest    (the manifest, the icons) copied as they are
@@ -66,7 +71,7 @@ async function putNamed(part) {
         await writeFile(join(pageDir, name), bytes);
     return name;
 }
-for (const part of ['rinne-rescue.js', 'rinne-rescue.wasm', 'fonts/rinne-gothic.woff2'])
+for (const part of ['rinne-rescue.js', 'rinne-rescue.wasm', 'fonts/rinne-gothic-early.woff2', 'fonts/rinne-gothic-rest.woff2'])
     await putNamed(part);
 // The pictures by the name the game gives them (en/<name> for a language's own), each with its file
 // at 1x and at 2x, as "<digest>.<extension>": the page makes the rest of the name.
@@ -87,7 +92,7 @@ const build = {
     id: digestOf([...named.values()].join('\n')),
     programBytes: (await readFile(join(partsDir, 'rinne-rescue.wasm'))).length, words,
     files: {program: named.get('rinne-rescue.wasm'), startUp: named.get('rinne-rescue.js'),
-            face: named.get('fonts/rinne-gothic.woff2')},
+            face: named.get('fonts/rinne-gothic-early.woff2'), faceRest: named.get('fonts/rinne-gothic-rest.woff2')},
     pictures,
 };
 // Inside a script element: no "</script>" may appear, so no "<" at all.
@@ -104,13 +109,18 @@ const sourceWithWords = source.replace(/(<(\w+)[^>]* data-words="([\w-]+)"[^>]*>
                                        (_, open, tag, key, close) => open + escape(words[original][key]) + close)
     .replace(/(<meta [^>]*data-words="([\w-]+)" content=)""/g,
              (_, start, key) => start + '"' + escape(words[original][key]).replaceAll('"', '&quot;') + '"');
+// The game's face's two parts, each drawing the characters of its unicode-range (split_face.py).
+const ranges = JSON.parse(await readFile(join(partsDir, 'fonts', 'rinne-gothic-ranges.json'), 'utf8'));
 // The faces by their names in the folder: the poster's is cut once the posters are drawn.
 const indexWith = (posters) => sourceWithWords
     .replace('@BUILD@', () => buildJson)
     .replace('@POSTERS@', () => posters)
     .replace('@PAGE_SCRIPT@', () => script.trim())
     .replace('@PAGE_CSS@', () => style.trim())
-    .replaceAll('fonts/rinne-gothic.woff2', named.get('fonts/rinne-gothic.woff2'))
+    .replace('@EARLY_RANGE@', ranges.early)
+    .replace('@REST_RANGE@', ranges.rest)
+    .replaceAll('fonts/rinne-gothic-early.woff2', named.get('fonts/rinne-gothic-early.woff2'))
+    .replaceAll('fonts/rinne-gothic-rest.woff2', named.get('fonts/rinne-gothic-rest.woff2'))
     .replaceAll('fonts/rinne-gothic-title.woff2', named.get('fonts/rinne-gothic-title.woff2') ?? 'fonts/rinne-gothic-title.woff2');
 
 // The page served on loopback while its posters are drawn.
@@ -156,24 +166,27 @@ try {
     await browser.close();
     server.close();
 }
-// Every text the posters show, and the words of the bar below them.
+// Every text the posters show, and the words of the bar below them: those characters alone, and the
+// space between words.
 async function cutPosterFace(texts) {
     const whole = join(partsDir, 'fonts', 'rinne-gothic.woff2');
-    // The whole face's digest too: the cut is made again when it changes (its characters are ASCII, which
-    // every cut keeps).
-    const digest = createHash('sha256').update(await readFile(whole)).digest('hex');
-    const text = [digest, ...texts, '0123456789%'].join('\n') + '\n';
-    // Beside the page folder, not in it: the worker keeps everything in the folder.
+    const text = [' ', ...texts, '0123456789%'].join('\n') + '\n';
+    // Beside the page folder, not in it: the worker keeps everything in the folder. Cut again when the
+    // texts change or the whole face does (its measuring characters are this one's).
     const kept = join(dirname(pageDir), 'title-face.txt');
+    const madeFrom = join(dirname(pageDir), 'title-face.from');
+    const digest = createHash('sha256').update(await readFile(whole)).update(await readFile(subsetFont)).update(text)
+        .digest('hex');
     const face = join(partsDir, 'fonts', 'rinne-gothic-title.woff2');
-    if (await readFile(kept, 'utf8').catch(() => null) === text && await access(face).then(() => true, () => false))
+    if (await readFile(madeFrom, 'utf8').catch(() => null) === digest && await access(face).then(() => true, () => false))
         return;
     await writeFile(kept, text);
     // Drawn to the same pixels as the whole face: the program's window takes this one's place.
-    execFileSync('/usr/bin/python3', [subsetFont, '--rendered-like', whole, font, face, kept],
+    execFileSync('/usr/bin/python3', [subsetFont, '--only', '--rendered-like', whole, font, face, kept],
                  {stdio: ['ignore', 'ignore', 'inherit']});
+    await writeFile(madeFrom, digest);
 }
-// The bar's words show before the whole face has come: those index.html puts in the bar, and the
+// The bar's words show before the game's face has come: those index.html puts in the bar, and the
 // loading line's count.
 const barKeys = [...(/<div id="bar">(.*?)<\/div>/s.exec(source)[1]).matchAll(/data-words="([\w-]+)"/g)]
     .map((match) => match[1]).concat('loading-percent');

@@ -2,10 +2,11 @@
 // each language the page is built in), the first run, and the bar (the run's recording saved, another
 // replayed). Written into index.html when the page is built (tools/web/finish_page.mjs), so that all of
 // it is there before the first paint.
-import {namePicturesMissing, onStartAgain} from './notice.js';
+import {fileMissing, namePicturesMissing, onStartAgain} from './notice.js';
 import {forgetRun, keptRun} from './kept_run.js';
 import {offerNewBuilds} from './new_build.js';
 import {onDensityChange, viewPictureFiles} from './pictures.js';
+import {loadFaceRest, reloadForNewBuild} from './program.js';
 import {current, runFile, start} from './run.js';
 import {language, showWords} from './words.js';
 
@@ -49,10 +50,17 @@ onStartAgain(() => start(null));
 document.getElementById('new-game').addEventListener('click', () => forgetRun().then(() => start(null)));
 
 start(null, poster, keptRun()).then(() => {
+    if (!current.module)
+        return;
+    // Named when it does not arrive, as a picture is.
+    loadFaceRest().catch(async (failure) => {
+        if (!(await reloadForNewBuild(failure.file)))
+            fileMissing(failure.file);
+    });
     // Kept for a visit without the server once this one has run (sw.js): the page, the program and the
     // faces at once, then the rest of this view's pictures, in the background. Never before the game is
     // ready: on a slow link they would share its bytes.
-    if (!('serviceWorker' in navigator) || !current.module)
+    if (!('serviceWorker' in navigator))
         return;
     navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
     // What the tests and the benchmarks wait for: everything this view shows is kept.

@@ -1,5 +1,7 @@
-// The program and the game's whole face, asked for once the poster has painted and counted in on the
-// loading line, once for the visit: every run (a replay, "start again") instantiates the program anew.
+// The program and the game's face, asked for once the poster has painted and counted in on the loading
+// line, once for the visit: every run (a replay, "start again") instantiates the program anew. The face
+// comes in two parts: the program waits for what the title and the story's first page show, and the
+// rest is asked for once the game is ready.
 import {build} from './build.js';
 import {buildSettled} from './new_build.js';
 import {words} from './words.js';
@@ -13,7 +15,7 @@ export class LoadFailure extends Error {
 
 const loading = document.getElementById('loading');
 // Named by their contents (finish_page.mjs).
-const {program: programFile, startUp: startUpFile, face} = build.files;
+const {program: programFile, startUp: startUpFile, face, faceRest} = build.files;
 
 // A file this index.html names that the host no longer has: the index.html came from a cache, and a
 // newer build has taken its build's place. The page reloads once, for the newer index.html (a reload
@@ -75,7 +77,7 @@ async function loadStartUp(file) {
     return module.default;
 }
 
-// The poster paints first, with only its own small face: the program and the whole face, asked for at
+// The poster paints first, with only its own small face: the program and the game's face, asked for at
 // the same time, would share a slow link's bytes with it, and on a busy machine its compiling would hold
 // the frame back. Resolves to {compiled: the compiled program, createRinne: its start-up}.
 export const program = posterPainted.then(() => Promise.all([
@@ -83,9 +85,20 @@ export const program = posterPainted.then(() => Promise.all([
         throw new LoadFailure(programFile);
     })),
     loadStartUp(startUpFile),
-    // The game's windows wait for the whole face, as the poster waited for its own.
-    document.fonts.load('12px "Rinne Gothic"', 'あ').catch(() => {
+    // The game's windows wait for the face's early part, as the poster waited for its own: the part
+    // whose range holds the title's リ.
+    document.fonts.load('12px "Rinne Gothic"', 'リ').catch(() => {
         throw new LoadFailure(face);
     }),
 ])).then(([compiled, createRinne]) => ({compiled, createRinne}));
 program.catch(() => {}); // each run says what failed
+
+// The rest of the game's face, asked for once the game is ready: sooner, on a slow link, it would share
+// the program's bytes. A screen that shows its characters before it has come waits for it, as the first
+// windows waited for the early part. Rejects with a LoadFailure when it does not arrive.
+export function loadFaceRest() {
+    const parts = [...document.fonts].filter((part) => part.family.replaceAll('"', '') === 'Rinne Gothic');
+    return Promise.all(parts.map((part) => part.load())).catch(() => {
+        throw new LoadFailure(faceRest);
+    });
+}
