@@ -18,6 +18,7 @@ FUNC = re.compile(r'^ \(func \$(\S+)((?: \(param \$\w+ \w+\))*)(?: \(result (\w+
 IMPORT = re.compile(r'^ \(import "[^"]*" "[^"]*" \(func \$(\S+)((?: \(param [\w ]+\))*)(?: \(result (\w+)\))?')
 CALL = re.compile(r'\((?:call|return_call) \$(\S+)')
 INDIRECT = re.compile(r'\((?:call_indirect|return_call_indirect) (?:\$\S+ )?\(type \$(\S+)\)')
+PLAIN = re.compile(r'^[A-Za-z_$][\w$]*$')
 PARAM_KINDS = re.compile(r'\(param ((?:\$\w+ )?[\w ]+)\)')
 
 
@@ -79,9 +80,10 @@ def main(program, out, sleeping_imports):
         for name, (_, callees, signatures) in functions.items():
             if name in sleeping:
                 continue
-            # The C++ runtime's type information calls only its own kind through its pointers: taken by
-            # signature alone, its search of a class's bases would seem to reach the message box.
-            if name.startswith('__cxxabiv1::'):
+            # The C library (plain names but main's) and the C++ runtime's type information call only their
+            # own functions through their pointers: a stream's write and seek, a class's search of its
+            # bases. Taken by signature alone, printf and a type's bases would seem to reach the message box.
+            if name.startswith('__cxxabiv1::') or (PLAIN.match(name) and name != 'main'):
                 signatures = set()
             if callees & sleeping or signatures & indirect:
                 sleeping.add(name)
