@@ -4,6 +4,7 @@
 // controls and override formLoad/formUnload. A screen talks to other screens only through the
 // ScreenManager: other(), handOver(), unloadOther().
 
+#include "runtime/check.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
 #include "runtime/keys.h"
@@ -79,7 +80,8 @@ public:
     // a running handler gets a detached copy instead: it may read design values and write to it, but
     // nothing is loaded back.
     Screen& other(std::string_view name);
-    template <class S> S& other(std::string_view name) { return dynamic_cast<S&>(other(name)); }
+    // S is the class the screen list makes the name with (checked where there is run-time type information).
+    template <class S> S& other(std::string_view name) { return as<S>(other(name)); }
     // Load and show the target, let `carry` write into it, then unload this screen.
     void handOver(std::string_view target, const std::function<void(Screen&)>& carry = {});
     void show();
@@ -112,6 +114,7 @@ private:
     enum class State { Constructed, Loaded, Unloading, Unloaded, Detached };
     bool isAlive() const { return m_state == State::Loaded || m_state == State::Unloading; }
 
+    template <class S> static S& as(Screen& screen);
     template <class T> T& typed(std::string_view name, int index, ControlKind kind);
     template <class T> ControlArray<T> typedArray(std::string_view name, int count, ControlKind kind);
     void controlChanged(Control& control);
@@ -126,5 +129,15 @@ private:
     std::map<std::pair<std::string, int>, std::unique_ptr<Control>, std::less<>> m_controls;
     std::vector<Control*> m_order;
 };
+
+// The page's program is built without run-time type information, to be smaller: there the desktop's
+// check of the class stands.
+template <class S> S& Screen::as(Screen& screen)
+{
+#if __cpp_rtti
+    RT_CHECK(dynamic_cast<S*>(&screen), "%s is not of the class asked for", screen.name().c_str());
+#endif
+    return static_cast<S&>(screen);
+}
 
 } // namespace rt

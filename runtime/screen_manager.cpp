@@ -299,6 +299,19 @@ void ScreenManager::moveFocus(Screen& screen, std::optional<FocusStop> stop, boo
     m_host.focusChanged(screen);
 }
 
+namespace {
+
+// The clicks of a label or a picture: the kinds besides the button that take clicks (acceptsInput).
+Clickable& clicksOf(Control& control)
+{
+    if (control.kind() == ControlKind::Image)
+        return static_cast<Image&>(control);
+    RT_CHECK(control.kind() == ControlKind::Label, "%s takes no clicks", control.displayName().c_str());
+    return static_cast<Label&>(control);
+}
+
+} // namespace
+
 void ScreenManager::click(Screen& screen, Control* control)
 {
     if (!acceptsInput(HostInput::Click, screen, control))
@@ -313,7 +326,7 @@ void ScreenManager::click(Screen& screen, Control* control)
     else if (control->kind() == ControlKind::CommandButton)
         handler = static_cast<CommandButton&>(*control).clickHandler();
     else
-        handler = dynamic_cast<Clickable&>(*control).clickHandler();
+        handler = clicksOf(*control).clickHandler();
     if (handler)
         handler();
 }
@@ -329,7 +342,7 @@ void ScreenManager::doubleClick(Screen& screen, Control* control)
     InputTime time(*this);
     EventScope scope(*this);
     report(JournalKind::DblClick, screen.name(), control);
-    Clickable& target = control ? dynamic_cast<Clickable&>(*control) : screen.form();
+    Clickable& target = control ? clicksOf(*control) : screen.form();
     if (auto handler = target.dblClickHandler())
         handler();
 }

@@ -28,9 +28,10 @@ packages=(
     at-spi2-core python3-pyatspi dbus
     # The benchmarks (tools/bench): in-process figures, whole processes, and a display to paint on.
     libbenchmark-dev hyperfine xvfb
-    # The web page: the compiler, the font cutter (WOFF2 needs brotli), the bundler of its modules, the
-    # browser its build draws its posters in and its tests play in, and the pictures made lossless WebP.
-    emscripten python3-fonttools python3-brotli esbuild chromium webp
+    # The web page: the compiler and Binaryen's wasm-dis (the program's calls read for its Asyncify list),
+    # the font cutter (WOFF2 needs brotli), the bundler of its modules, the browser its build draws its
+    # posters in and its tests play in, and the pictures made lossless WebP.
+    emscripten binaryen python3-fonttools python3-brotli esbuild chromium webp
 )
 # Node.js drives the browser tests: the machine's own where it has one (Debian's is older than the
 # driver needs), Debian's otherwise.
