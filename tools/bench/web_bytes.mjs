@@ -4,7 +4,8 @@
 //                 has been quiet for a while, the worker's keeping done)
 //   ready         at 40 kB/s and 40 ms latency: from the address to the first story window, the title's
 //                 first button pressed as soon as it shows (on the poster: the press waits for the
-//                 program, as a player's does); the median of three visits, with the timeline of that
+//                 program, as a player's does), in the page's own clock (the driver sees it some tenths
+//                 of a second later, printed beside); the median of three visits, with the timeline of that
 //                 visit: when each file was asked for and when it had come, the first paint, the press,
 //                 and when the rest of the face (asked for once the game is ready) had come
 // Run by hand: node tools/bench/web_bytes.mjs [PAGE_DIR]   (default build-web/page)
@@ -49,6 +50,18 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
             await cdp.send('Network.enable');
             await cdp.send('Network.emulateNetworkConditions', link);
         }
+        // The story window's first frame on show, in the page's own clock (from the address): what the
+        // driver sees of it comes later, by as long as its next look takes.
+        await page.addInitScript(() => {
+            const look = () => {
+                const story = document.querySelector('.window[data-screen="mesarea1"]');
+                if (story && !story.hidden && story.offsetParent)
+                    window.storyWindowMs = performance.now();
+                else
+                    requestAnimationFrame(look);
+            };
+            requestAnimationFrame(look);
+        });
         const started = Date.now();
         await page.goto(server.url, {waitUntil: 'commit'});
         const first = page.locator('.window[data-screen="maintitle"]:not([hidden]) [data-control="Command1"]');
@@ -71,6 +84,7 @@ async function visit({viewport, deviceScaleFactor, isMobile, hasTouch, locale}, 
             index: performance.getEntriesByType('navigation')[0]?.responseEnd,
             paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
             programWindow: window.rinneFirstWindowMs,
+            storyWindow: window.storyWindowMs,
         }));
         if (!link)
             await quiet(server);
@@ -95,16 +109,18 @@ for (const view of views) {
 const slowVisits = [];
 for (let i = 0; i < 3; ++i)
     slowVisits.push(await visit(views[0], slowLink));
-const slow = slowVisits.toSorted((a, b) => a.ready - b.ready)[1];
+const slow = slowVisits.toSorted((a, b) => a.timeline.storyWindow - b.timeline.storyWindow)[1];
 const s = (ms) => (ms / 1000).toFixed(2) + ' s';
-console.log(`slow link (40 kB/s, 40 ms), desktop d1 ja: the first story window ${(slow.ready / 1000).toFixed(1)} s ` +
-            `after the address (median of ${slowVisits.map((v) => (v.ready / 1000).toFixed(1)).join(', ')}), ` +
-            `${kb(slow.sentByReady)} sent by then`);
+const inPage = (visit) => (visit.timeline.storyWindow / 1000).toFixed(1);
+console.log(`slow link (40 kB/s, 40 ms), desktop d1 ja: the first story window ${inPage(slow)} s after the address ` +
+            `(median of ${slowVisits.map(inPage).join(', ')}; seen by the driver ` +
+            `${slowVisits.map((v) => (v.ready / 1000).toFixed(1)).join(', ')}), ${kb(slow.sentByReady)} sent by then`);
 const {timeline} = slow;
 console.log(`  index.html came ${s(timeline.index)}; the first paint ${s(timeline.paint)}; the title pressed ` +
-            `${s(slow.pressed)}; the program's first window ${s(timeline.programWindow)}; the story window ${s(slow.ready)}`);
-for (const file of timeline.files.filter((f) => f.asked < slow.ready || /\/fonts\//.test(f.name))
+            `${s(slow.pressed)} (the driver's clock); the program's first window ${s(timeline.programWindow)}; ` +
+            `the story window ${s(timeline.storyWindow)}`);
+for (const file of timeline.files.filter((f) => f.asked < timeline.storyWindow || /\/fonts\//.test(f.name))
     .sort((a, b) => a.asked - b.asked))
     console.log(`  ${s(file.asked)} -> ${s(file.came)}  ${file.name}`);
 console.log('result ' + results.map((r) => `${r.view.replaceAll(' ', '_')}_kb=${(r.bytes / 1000).toFixed(0)}`).join(' ') +
-            ` slow_ready_s=${(slow.ready / 1000).toFixed(1)}`);
+            ` slow_ready_s=${inPage(slow)}`);

@@ -12,7 +12,7 @@ desktop-icons` passes them.  The output is the same byte for byte on every run.
     /usr/bin/python3 tools/pictures/icon.py --web DIR
 
 writes the web page's icons instead, DIR/icon-<N>.png for each size in WEB_SIZES (DIR defaults to
-app/web/page/icons): the sizes a browser asks of an installable page.
+app/web/page/icons): the tab's icon (32) and the sizes a browser asks of an installable page.
 
 From 32 px up the icon is the game's own face of リンネ (figures.face), and the SVG is that same drawing
 written as shapes.  Below 32 px that face's eyes, lashes and zigzag fringe melt into a blur, so the small
@@ -29,7 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from figures import CAST, SKIN, face
 from paint import OUTLINE, Canvas, SvgCanvas
 
-WEB_SIZES = (192, 512)
+WEB_SIZES = (32, 192, 512)
 SMALLEST_FULL = 32
 SVG_SIZE = 256
 
