@@ -21,36 +21,22 @@ from pathlib import Path
 from fontTools.ttLib import TTFont
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'i18n'))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'story'))
+from check_story import story_lines  # noqa: E402  (the story's pages as the message engine turns them)
 from messages import read_po  # noqa: E402
 from subset_font import cut, measured_characters  # noqa: E402
-
-# A story page ends at a line marked p, or when its twelve lines are full (story/story_page.h).
-PAGE_LINES = 12
 
 # FreeType's auto-hinter measures a Latin glyph by the face's Latin letters: every character below the
 # CJK blocks stays in the part that has them.
 CJK_FROM = 0x3000
 
 
-def first_pages(story, pages):
-    """The text of a story's first PAGES pages, line by line."""
-    kept, on_page = [], 0
-    for line in story.splitlines():
-        if pages == 0:
-            break
-        marks, _, text = line.partition('\t')
-        kept.append(text)
-        on_page += 1
-        if 'p' in marks or on_page == PAGE_LINES:
-            pages -= 1
-            on_page = 0
-    return '\n'.join(kept)
-
-
 def source_text(source):
     story = re.fullmatch(r'(.*\.txt):(\d+)', source)
     if story:
-        return first_pages(Path(story[1]).read_text(encoding='utf-8'), int(story[2]))
+        path = Path(story[1])
+        return '\n'.join(line.text for line in story_lines(str(path.parent))
+                         if line.screen == path.stem and line.page <= int(story[2]))
     return Path(source).read_text(encoding='utf-8')
 
 
