@@ -62,14 +62,17 @@ start(null, poster, keptRun()).then(() => {
     // ready: on a slow link they would share its bytes.
     if (!('serviceWorker' in navigator))
         return;
-    navigator.serviceWorker.register('sw.js').then(offerNewBuilds, () => {});
+    // A page its worker already controls is not registered again: the browser checks for a new build as
+    // the page opens, and registering once more can have it check twice.
+    const workers = navigator.serviceWorker;
+    (workers.controller ? workers.getRegistration() : workers.register('sw.js')).then(offerNewBuilds, () => {});
     // What the tests and the benchmarks wait for: everything this view shows is kept.
-    navigator.serviceWorker.addEventListener('message', (event) => {
+    workers.addEventListener('message', (event) => {
         if (event.data === 'pictures-kept')
             window.rinnePicturesKept = true;
     });
-    navigator.serviceWorker.startMessages();
-    const keepPictures = () => navigator.serviceWorker.ready.then((registration) => {
+    workers.startMessages();
+    const keepPictures = () => workers.ready.then((registration) => {
         registration.active?.postMessage({keepPictures: viewPictureFiles()});
     });
     keepPictures();
