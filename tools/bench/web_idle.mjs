@@ -3,15 +3,16 @@
 // (no test driver inside the browser, the offline worker let run as a player's browser runs it). One
 // browser for every round, warmed up first, as a player's is already running; each round serves its page
 // on a port of its own, so that the browser has kept nothing of it (what a browser keeps is per origin):
-//   first visit  the page opened, the title up (for the game page: its program running), 1.5 s, then
-//                10 s left alone: its processes' CPU (the scheduler's own count, every thread) and
-//                context switches
+//   first visit  the page opened, the title up (for the game page: its program running), 1.5 s (or as
+//                given), then 10 s left alone: its processes' CPU (the scheduler's own count, every
+//                thread) and context switches
 //   later visit  the same in a new tab, the third visit, from what the first ones kept (the worker's copy),
 //                once the earlier visits' renderers have ended, as they have when a player comes back
 // Prints the median of the rounds per page and per process (browser, renderer, GPU, network, storage,
 // ...), the threads where the game page's time goes beyond the bare page's, and each second's mean (where
 // a one-off falls), and a "result" line.
-// Run by hand: node tools/bench/web_idle.mjs [PAGE_DIR[,PAGE_DIR...]] [ROUNDS]   (default build-web/page, 5)
+// Run by hand: node tools/bench/web_idle.mjs [PAGE_DIR[,PAGE_DIR...]] [ROUNDS] [SETTLE_MS]
+// (default build-web/page, 5 rounds, 1500 ms: a longer settling leaves out what follows a page's load)
 import {mkdtemp, readdir, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -25,7 +26,7 @@ import {browserProcesses} from './browser_processes.mjs';
 const pageDirs = (process.argv[2] ?? new URL('../../build-web/page', import.meta.url).pathname).split(',');
 const rounds = Number(process.argv[3] ?? 5);
 const idleSeconds = 10;
-const settleMs = 1500;
+const settleMs = Number(process.argv[4] ?? 1500);
 const warmUpMs = 40000;
 const coolDownMs = 3000;
 const restMs = 60000;
