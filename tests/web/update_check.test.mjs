@@ -6,7 +6,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
-import {browserOptions, japaneseBrowser, serve, waitForScreen} from './support.mjs';
+import {browserOptions, newContext, open, serve, waitForScreen} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -17,8 +17,7 @@ after(async () => {
 });
 
 async function visit(context, server) {
-    const page = await context.newPage();
-    await page.goto(server.url + '?seed=3');
+    const page = await open(context, server, '?seed=3');
     await waitForScreen(page, 'maintitle');
     await page.waitForFunction(() => window.rinne?.module, null, {timeout: 30000});
     return page;
@@ -26,7 +25,7 @@ async function visit(context, server) {
 
 test('a visit after the worker has stopped asks the host once, for sw.js: one check for a new build', async () => {
     const server = await serve();
-    const context = await browser.newContext({...japaneseBrowser, viewport: {width: 1024, height: 768}});
+    const context = await newContext(browser, {serviceWorkers: 'allow'});
     try {
         const first = await visit(context, server);
         await first.waitForFunction(() => window.rinnePicturesKept, null, {timeout: 90000});
